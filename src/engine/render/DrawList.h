@@ -1,0 +1,56 @@
+// One frame as textured triangles in screen pixels: all that the engine hands to whoever draws.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/Picture.h"
+
+enum class Blend { Alpha, Additive, Opaque };
+
+struct Vertex {
+    Vec2 position;  ///< Pixels from the top left.
+    std::array<uint8_t, 4> color;
+    Vec2 uv;
+};
+
+/// A run of triangles that one draw call can take.
+struct DrawBatch {
+    const AtlasPage* page = nullptr;
+    Blend blend = Blend::Alpha;
+    std::optional<Rect> clip;
+    int firstIndex = 0, indexCount = 0;
+};
+
+/// Keeps its memory from frame to frame, and joins whatever can share a draw call.
+class DrawList {
+public:
+    void Begin(Vec2 screenSize);
+
+    /// The whole picture; `toScreen` maps its drawing pixels to the screen.
+    void Add(Picture picture, const Affine& toScreen, Color color, Blend blend = Blend::Alpha);
+    /// The `part` of a picture (0 to 1, from its bottom left) stretched over `area`.
+    void AddPart(Picture picture, const Rect& part, const Rect& area, const Affine& toScreen, Color color,
+                 Blend blend = Blend::Alpha);
+    /// Any four corners, in order round the quad.
+    void AddQuad(const AtlasPage& page, const std::array<Vertex, 4>& corners, Blend blend = Blend::Alpha);
+    /// Applies to what is added from now on.
+    void SetClip(std::optional<Rect> screenArea);
+
+    Vec2 ScreenSize() const { return screenSize; }
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<int>& Indices() const { return indices; }
+    const std::vector<DrawBatch>& Batches() const { return batches; }
+    /// How many screens' worth of pixels the frame fills.
+    float Coverage() const;
+
+private:
+    Vec2 screenSize;
+    std::optional<Rect> clip;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawBatch> batches;
+};
