@@ -1,0 +1,27 @@
+// Collision layers, which decide who can meet and what a cast can see.
+#pragma once
+
+#include <cstdint>
+
+/// The game names its layers; there are 32.
+struct Layer {
+    int index = 0;
+    constexpr bool operator==(const Layer&) const = default;
+};
+
+class LayerMask {
+public:
+    constexpr LayerMask() = default;
+    constexpr LayerMask(Layer layer) : bits(1u << layer.index) {}
+
+    constexpr bool Has(Layer layer) const { return bits >> layer.index & 1; }
+    constexpr LayerMask& operator|=(LayerMask other) {
+        bits |= other.bits;
+        return *this;
+    }
+
+private:
+    uint32_t bits = 0;
+};
+
+constexpr LayerMask operator|(LayerMask a, LayerMask b) { return a |= b; }

@@ -1,0 +1,64 @@
+// Plays and draws a skeletal animation from assets/rigs.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Renderer.h"
+
+/// An animation's name in its rig.
+using Animation = std::string_view;
+
+class Rig;
+
+/// One playing of an animation. `co_await` it to go on at the moment it completes. An entry that is replaced
+/// or cleared raises no further event and never completes.
+class TrackEntry {
+public:
+    /// Called at the end of the animation; for a loop, at the end of every round.
+    TrackEntry OnComplete(Callback<> callback) const;
+    /// Seconds of blending in, in place of the rig's own.
+    TrackEntry SetMix(float seconds) const;
+
+    bool await_ready() const { return false; }
+    void await_suspend(Routine::Frame frame) const { OnComplete(Wait::UntilCalled(frame)); }
+    void await_resume() const {}
+};
+
+/// `SetEnabled` switches only the drawing: time, events and completions run while the object is active.
+/// `color` is the tint. An unknown animation, skin or bone throws `InputError`.
+class Rig : public Renderer {
+public:
+    /// `name` is the file's path under assets/rigs, without the ending.
+    explicit Rig(std::string_view name, int order = 0);
+
+    /// Both start anew, also if that animation is playing. One played once holds its last pose.
+    TrackEntry Loop(Animation animation, int track = 0);
+    TrackEntry PlayOnce(Animation animation, int track = 0);
+    /// Queues the track's fading out over `mix` seconds, `delay` seconds after its present entry began.
+    void QueueEmpty(int track, float mix, float delay);
+    /// Clears every track, which leaves the rig as it is drawn.
+    void ClearTracks();
+    /// Empty when the track is.
+    Animation Current(int track = 0) const;
+    bool Has(Animation animation) const;
+    float Length(Animation animation) const;
+
+    void SetSkin(std::string_view skin);
+    bool HasSkin(std::string_view skin) const;
+    void SetTimeScale(float scale);
+    void SetClock(Clock clock);
+    /// Hears the named events of every track.
+    void OnEvent(Callback<std::string_view> listener);
+    /// Floods the drawing with a colour: `phase` 0 not at all, 1 wholly.
+    void SetFill(Color fill, float phase);
+
+    /// Where the bone's joint is in the world, in the present pose.
+    Vec2 BonePosition(std::string_view bone) const;
+    /// From the bone's coordinates (units around its joint) to the world.
+    Affine BoneWorld(std::string_view bone) const;
+
+    Rect PixelBounds() const override;
+    void Draw(const DrawContext& context) const override;
+};

@@ -1,0 +1,24 @@
+// The scheduler's record of one started routine.
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+class Component;
+
+class RunningRoutine final : public Tracked {
+public:
+    static void* operator new(size_t size) { return Routine::promise_type::operator new(size); }
+    static void operator delete(void* block, size_t size) { Routine::promise_type::operator delete(block, size); }
+
+    /// Runs to the next wait, unless the routine has ended.
+    void Resume();
+    void Sleep(Routine::Frame frame, Wait wait);
+
+    const Component* owner = nullptr;
+    Routine routine;
+    Routine::Frame innermost;
+    Wait wait;
+    double wakeTime = 0;
+    int64_t sleepTick = 0;
+    bool ended = false;  ///< Its frames are freed later, because it may be the one that is running.
+};

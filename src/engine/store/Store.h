@@ -1,0 +1,19 @@
+// The player's saved values: integers and texts by key, kept in prefs.json in the data folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A change is on disk within a second, and when the app pauses or quits. A key of the other type reads as absent.
+namespace Store {
+
+bool HasKey(std::string_view key);
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+
+/// Returns once everything is on disk, or the failure has been logged.
+void Flush();
+
+}  // namespace Store

@@ -1,0 +1,41 @@
+// Handle of a value that is being moved over time.
+#pragma once
+
+#include "engine/scene/Routine.h"
+
+enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, InOutSine, InCirc, OutCirc, InBack, OutBack, OutBounce };
+enum class LoopType { Restart, Yoyo };
+
+/// Maps progress from 0 to 1 onto the curve.
+float Eased(Ease ease, float progress);
+
+/// A tween takes its start value when its delay ends, runs on game time and eases out unless told otherwise.
+/// It goes on while its target is switched off, and dies with it. Once it has completed or been killed the
+/// handle is false, and every call on it does nothing. `co_await` it to go on at the moment it completes.
+class Tween {
+public:
+    static constexpr int kForever = -1;
+
+    Tween SetEase(Ease ease) const;
+    Tween SetDelay(float seconds) const;
+    Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
+    Tween SetClock(Clock clock) const;
+    Tween SetTimeScale(float scale) const;
+    /// Keeps the tween after it has completed, so that it can be rewound.
+    Tween KeepAlive() const;
+    Tween OnComplete(Callback<> callback) const;
+
+    Tween Play() const;
+    Tween Pause() const;
+    /// Back to the start, paused.
+    void Rewind() const;
+    /// Stops where it is, without completing.
+    void Kill() const;
+
+    bool Playing() const;
+    explicit operator bool() const;
+
+    bool await_ready() const { return !*this; }
+    void await_suspend(Routine::Frame frame) const { OnComplete(Wait::UntilCalled(frame)); }
+    void await_resume() const {}
+};

@@ -1,0 +1,18 @@
+// Shows a larger content through its own rectangle, clipped, and lets a finger drag it.
+#pragma once
+
+#include "engine/ui/PointerListener.h"
+#include "engine/ui/RectTransform.h"
+
+/// Whatever is under its object is drawn and touched only inside its rectangle. It runs on real time.
+class ScrollView : public Component, public DragListener {
+public:
+    Ref<RectTransform> content;
+    bool horizontal = false, vertical = true;
+    bool inertia = true;
+    Vec2 velocity;  ///< Canvas units a second.
+
+    /// 0 to 1 on each axis; (0, 0) shows the content's bottom left.
+    Vec2 NormalizedPosition() const;
+    void SetNormalizedPosition(Vec2 position);
+};
