@@ -10,4 +10,6 @@ enum class Theme { Forest, Snow, Cave, House, Desert };
 /// The names of the themes' skins, art folders and level folders.
 constexpr std::array<std::string_view, 5> kThemeNames{"forest", "snow", "cave", "house", "desert"};
 
-constexpr std::string_view NameOf(Theme theme) { return kThemeNames[size_t(theme)]; }
+constexpr std::string_view NameOf(Theme theme) {
+    return kThemeNames[size_t(theme)];
+}

@@ -9,7 +9,8 @@
 class AudioClip {
 public:
     AudioClip() = default;
-    /// The name of a recipe in assets/sounds or of a tune in assets/music. Throws `InputError` when there is none.
+    /// The name of a recipe in assets/sounds or of a tune in assets/music. Throws `InputError` when there is
+    /// none.
     explicit AudioClip(std::string_view name);
 
     const std::string& Name() const;

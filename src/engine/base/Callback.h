@@ -18,14 +18,13 @@ public:
 
     /// A function that captures nothing needs no owner.
     template <class Function>
-        requires std::is_convertible_v<Function, void (*)(Args...)>
-    Callback(Function function) {
+    requires std::is_convertible_v<Function, void (*)(Args...)> Callback(Function function) {
         Keep(function);
     }
 
     template <class Function>
-        requires std::is_invocable_v<const Function&, Args...>
-    Callback(const Tracked* owner, Function function) : owner(owner), owned(true) {
+    requires std::is_invocable_v<const Function&, Args...> Callback(const Tracked* owner, Function function)
+        : owner(owner), owned(true) {
         Keep(std::move(function));
     }
 

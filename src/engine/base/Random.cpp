@@ -2,8 +2,12 @@
 
 #include "engine/Engine.h"
 
-Random& Random::Play() { return Engine::Current().playRandom; }
-Random& Random::Decor() { return Engine::Current().decorRandom; }
+Random& Random::Play() {
+    return Engine::Current().playRandom;
+}
+Random& Random::Decor() {
+    return Engine::Current().decorRandom;
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;

@@ -19,7 +19,8 @@ public:
         if (found != members.end() && found->item == &item) {
             found->item = nullptr;
             hasGaps = true;
-        } else if (const auto waiting = std::ranges::find(joining, &item, &Entry::item); waiting != joining.end()) {
+        } else if (const auto waiting = std::ranges::find(joining, &item, &Entry::item);
+                   waiting != joining.end()) {
             *waiting = joining.back();
             joining.pop_back();
         }

@@ -17,7 +17,8 @@ class FollowCamera : public Component {
 public:
     Ref<GameObject> follow;
     Framing framing;
-    /// The view never leaves it, shake included; a view larger than it is centred in x and stands on its bottom.
+    /// The view never leaves it, shake included; a view larger than it is centred in x and stands on its
+    /// bottom.
     std::optional<Rect> confiner;
 
     /// Goes to the target at once.

@@ -25,7 +25,9 @@ void Mailbox::Sender::Post(std::function<void()> work) const {
     if (!shared->closed) shared->posted.push_back(std::move(work));
 }
 
-bool Mailbox::Sender::Closed() const { return shared->closed; }
+bool Mailbox::Sender::Closed() const {
+    return shared->closed;
+}
 
 Mailbox::Mailbox() : shared(std::make_shared<Shared>()), workers(std::make_unique<Workers>()) {}
 

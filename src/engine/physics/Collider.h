@@ -12,7 +12,9 @@ struct Shape {
     enum class Kind { Box, Circle, Polygon };
 
     static Shape Box(Vec2 size, Vec2 offset = {}) { return {Kind::Box, size, offset}; }
-    static Shape Circle(float radius, Vec2 offset = {}) { return {Kind::Circle, {2 * radius, 2 * radius}, offset}; }
+    static Shape Circle(float radius, Vec2 offset = {}) {
+        return {Kind::Circle, {2 * radius, 2 * radius}, offset};
+    }
     /// Convex, with at most eight corners.
     static Shape Polygon(std::vector<Vec2> corners) { return {Kind::Polygon, {}, {}, std::move(corners)}; }
 
@@ -21,8 +23,8 @@ struct Shape {
     std::vector<Vec2> corners;
 };
 
-/// `SetEnabled` switches the shape. Its tag and its events are those of its own object. A solid one belongs to
-/// the `Body` of its own object; without one it is an obstacle, which may still be moved.
+/// `SetEnabled` switches the shape. Its tag and its events are those of its own object. A solid one belongs
+/// to the `Body` of its own object; without one it is an obstacle, which may still be moved.
 class Collider : public Component {
 public:
     enum class Type { Solid, Trigger };

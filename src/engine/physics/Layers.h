@@ -24,4 +24,6 @@ private:
     uint32_t bits = 0;
 };
 
-constexpr LayerMask operator|(LayerMask a, LayerMask b) { return a |= b; }
+constexpr LayerMask operator|(LayerMask a, LayerMask b) {
+    return a |= b;
+}

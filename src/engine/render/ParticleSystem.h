@@ -17,10 +17,10 @@ struct ParticleStyle {
     Spread life{1};
     Spread speed{1};
     Spread direction{0, 360};
-    Spread size{1};      ///< Times the picture's own.
-    Spread spin;         ///< Degrees a second.
-    float endSize = 1;   ///< Times the size at birth. Particles also fade out as they end.
-    Vec2 area;           ///< They are born anywhere in a box of this size around the object.
+    Spread size{1};     ///< Times the picture's own.
+    Spread spin;        ///< Degrees a second.
+    float endSize = 1;  ///< Times the size at birth. Particles also fade out as they end.
+    Vec2 area;          ///< They are born anywhere in a box of this size around the object.
     Vec2 gravity;
     float drag = 0;
     bool followsObject = false;  ///< Otherwise they stay behind when the object moves.

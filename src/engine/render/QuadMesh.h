@@ -9,8 +9,8 @@ class QuadMesh : public Renderer {
 public:
     struct Quad {
         Picture picture;
-        Rect area;                     ///< In the object's units; a `min.x` above `max.x` mirrors.
-        Rect part{{0, 0}, {1, 1}};     ///< Of the picture, from its bottom left.
+        Rect area;                  ///< In the object's units; a `min.x` above `max.x` mirrors.
+        Rect part{{0, 0}, {1, 1}};  ///< Of the picture, from its bottom left.
         Color bottom = kWhite, top = kWhite;
     };
 

@@ -6,7 +6,10 @@
 #include "engine/scene/Component.h"
 
 GameObject::GameObject(std::string name, GameObject* parent, bool activeSelf)
-    : name(std::move(name)), parent(parent), activeSelf(activeSelf), active(activeSelf && (!parent || parent->active)) {
+    : name(std::move(name)),
+      parent(parent),
+      activeSelf(activeSelf),
+      active(activeSelf && (!parent || parent->active)) {
     if (parent) parent->children.push_back(this);
 }
 
@@ -63,11 +66,17 @@ void GameObject::PropagateActive(std::vector<Component*>& affected) {
     for (GameObject* child : children) child->PropagateActive(affected);
 }
 
-void GameObject::Destroy() { Engine::Current().scenes.doomed.emplace_back(this); }
+void GameObject::Destroy() {
+    Engine::Current().scenes.doomed.emplace_back(this);
+}
 
-void GameObject::KeepAcrossScenes() { MoveUnder(Engine::Current().scenes.PersistentRoot()); }
+void GameObject::KeepAcrossScenes() {
+    MoveUnder(Engine::Current().scenes.PersistentRoot());
+}
 
-void GameObject::SetParent(GameObject* newParent) { MoveUnder(newParent ? *newParent : Engine::Current().scenes.Root()); }
+void GameObject::SetParent(GameObject* newParent) {
+    MoveUnder(newParent ? *newParent : Engine::Current().scenes.Root());
+}
 
 void GameObject::MoveUnder(GameObject& newParent) {
     if (parent == &newParent) return;
@@ -90,7 +99,9 @@ GameObject* GameObject::Find(std::string_view childName) const {
     return found == children.end() ? nullptr : *found;
 }
 
-void GameObject::SetPosition(Vec2 place) { SetLocalPosition(Parent() ? parent->World().Inverse() * place : place); }
+void GameObject::SetPosition(Vec2 place) {
+    SetLocalPosition(Parent() ? parent->World().Inverse() * place : place);
+}
 
 void GameObject::SetLocalPosition(Vec2 local) {
     if (std::exchange(position, local) != local) Moved();

@@ -18,13 +18,16 @@ struct FreeBlock {
 };
 std::array<FreeBlock*, kSizeClasses> freeBlocks{};
 
-size_t SizeClass(size_t size) { return (size + kBlockStep - 1) / kBlockStep; }
+size_t SizeClass(size_t size) {
+    return (size + kBlockStep - 1) / kBlockStep;
+}
 
 }  // namespace
 
 void* Routine::promise_type::operator new(size_t size) {
     const size_t sizeClass = SizeClass(size);
-    if (sizeClass >= freeBlocks.size() || !freeBlocks[sizeClass]) return ::operator new(sizeClass * kBlockStep);
+    if (sizeClass >= freeBlocks.size() || !freeBlocks[sizeClass])
+        return ::operator new(sizeClass* kBlockStep);
     return std::exchange(freeBlocks[sizeClass], freeBlocks[sizeClass]->next);
 }
 
@@ -46,13 +49,17 @@ Routine::Frame Routine::await_suspend(Frame caller) const {
     return frame;
 }
 
-RoutineHandle::operator bool() const { return running && !running->ended; }
+RoutineHandle::operator bool() const {
+    return running && !running->ended;
+}
 
 void RoutineHandle::Stop() const {
     if (running) running->ended = true;
 }
 
-void Wait::await_suspend(Routine::Frame frame) const { frame.promise().running->Sleep(frame, *this); }
+void Wait::await_suspend(Routine::Frame frame) const {
+    frame.promise().running->Sleep(frame, *this);
+}
 
 Callback<> Wait::UntilCalled(Routine::Frame frame) {
     RunningRoutine* running = frame.promise().running;

@@ -32,7 +32,8 @@ void Routines::CancelInvokes(const Component& owner) {
 // Both lists are walked by index, because what runs may add to them.
 void Routines::RunDue() {
     for (size_t i = 0; i < delayed.size(); ++i) {
-        if (delayed[i].tick < Time::Tick() && Time::Reached(delayed[i].time)) std::exchange(delayed[i].call, {})();
+        if (delayed[i].tick < Time::Tick() && Time::Reached(delayed[i].time))
+            std::exchange(delayed[i].call, {})();
     }
     std::erase_if(delayed, [](const DelayedCall& entry) { return !entry.call; });
 

@@ -8,7 +8,9 @@ class Component;
 class RunningRoutine final : public Tracked {
 public:
     static void* operator new(size_t size) { return Routine::promise_type::operator new(size); }
-    static void operator delete(void* block, size_t size) { Routine::promise_type::operator delete(block, size); }
+    static void operator delete(void* block, size_t size) {
+        Routine::promise_type::operator delete(block, size);
+    }
 
     /// Runs to the next wait, unless the routine has ended.
     void Resume();

@@ -25,9 +25,12 @@ std::vector<Component*> ComponentsOf(const std::vector<GameObject*>& objects) {
 }  // namespace
 
 Scenes::Scenes()
-    : persistentRoot(new GameObject("Persistent", nullptr, true)), root(new GameObject("Scene", nullptr, true)) {}
+    : persistentRoot(new GameObject("Persistent", nullptr, true)),
+      root(new GameObject("Scene", nullptr, true)) {}
 
-void Scenes::Register(std::string name, Prefab builder) { builders[std::move(name)] = std::move(builder); }
+void Scenes::Register(std::string name, Prefab builder) {
+    builders[std::move(name)] = std::move(builder);
+}
 
 void Scenes::Load(const std::string& name) {
     if (!builders.contains(name)) throw std::out_of_range("there is no scene named " + name);
@@ -53,8 +56,9 @@ std::vector<GameObject*> Scenes::AllObjects() const {
 }
 
 int Scenes::CountTagged(std::string_view tag) const {
-    return int(std::ranges::count_if(
-        AllObjects(), [&](const GameObject* object) { return object->ActiveInHierarchy() && object->tag == tag; }));
+    return int(std::ranges::count_if(AllObjects(), [&](const GameObject* object) {
+        return object->ActiveInHierarchy() && object->tag == tag;
+    }));
 }
 
 void Scenes::StartPending() {

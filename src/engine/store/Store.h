@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// A change is on disk within a second, and when the app pauses or quits. A key of the other type reads as absent.
+/// A change is on disk within a second, and when the app pauses or quits. A key of the other type reads as
+/// absent.
 namespace Store {
 
 bool HasKey(std::string_view key);

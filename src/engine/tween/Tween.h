@@ -3,7 +3,20 @@
 
 #include "engine/scene/Routine.h"
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, OutCubic, OutQuart, InOutSine, InCirc, OutCirc, InBack, OutBack, OutBounce };
+enum class Ease {
+    Linear,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    OutCubic,
+    OutQuart,
+    InOutSine,
+    InCirc,
+    OutCirc,
+    InBack,
+    OutBack,
+    OutBounce
+};
 enum class LoopType { Restart, Yoyo };
 
 /// Maps progress from 0 to 1 onto the curve.

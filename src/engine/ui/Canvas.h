@@ -3,8 +3,8 @@
 
 #include "engine/ui/RectTransform.h"
 
-/// Gives its object the screen's rectangle, 100 canvas units to the world unit, and keeps it on the main camera.
-/// Canvases are drawn over the world and take touches by `order`, the highest on top.
+/// Gives its object the screen's rectangle, 100 canvas units to the world unit, and keeps it on the main
+/// camera. Canvases are drawn over the world and take touches by `order`, the highest on top.
 class Canvas : public Component {
 public:
     explicit Canvas(int order = 0);

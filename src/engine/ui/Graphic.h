@@ -8,8 +8,8 @@
 /// its rectangle still in pixels: a health bar, a floating number.
 class Graphic : public Renderer {
 public:
-    /// The topmost live graphic that takes touches gets a touch, and blocks what lies under it. Its alpha does
-    /// not matter.
+    /// The topmost live graphic that takes touches gets a touch, and blocks what lies under it. Its alpha
+    /// does not matter.
     bool takesTouches = false;
 
     RectTransform& Frame() const;

@@ -9,8 +9,8 @@ struct PointerEvent {
     Vec2 delta;  ///< Pixels since the finger's last event.
 };
 
-/// A touch goes to the live listeners of the touched graphic's object, or of its nearest ancestor that has any.
-/// That object hears the release too, wherever the finger is by then.
+/// A touch goes to the live listeners of the touched graphic's object, or of its nearest ancestor that has
+/// any. That object hears the release too, wherever the finger is by then.
 class PointerListener {
 public:
     virtual void OnPointerDown(const PointerEvent&) {}

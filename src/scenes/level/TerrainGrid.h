@@ -22,7 +22,9 @@ public:
     bool Occupied(int x, int y) const { return At(x, y) == Cell::Occupied; }
 
 private:
-    Cell At(int x, int y) const { return cells[size_t(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))]; }
+    Cell At(int x, int y) const {
+        return cells[size_t(std::clamp(y, 0, height - 1) * width + std::clamp(x, 0, width - 1))];
+    }
 
     int width = 0, height = 0;
     std::vector<Cell> cells;
