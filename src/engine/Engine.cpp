@@ -38,6 +38,7 @@ void Engine::Tick() {
     Run(Phase::Tweens);
     Run(Phase::Animation);
     Run(Phase::Camera);
+    Run(Phase::Canvases);
     Run(Phase::Visibility);
     scenes.StartPending();
     routines.RunEndOfFrame();

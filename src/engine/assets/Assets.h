@@ -8,9 +8,8 @@
 
 namespace Assets {
 
-/// The folder "baked" beside the running program, unless `SetFolder` named another.
+/// The folder "baked" beside the running program.
 const std::filesystem::path& Folder();
-void SetFolder(std::filesystem::path folder);
 
 /// A data file by its path under assets/ without the ending, as "config/GameConfig".
 DataNode Data(std::string_view name);

@@ -69,6 +69,11 @@ struct Rect {
     constexpr Rect Including(Vec2 p) const {
         return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
     }
+    /// What the two share; without size when that is nothing.
+    constexpr Rect Within(const Rect& r) const {
+        const Vec2 low{std::max(min.x, r.min.x), std::max(min.y, r.min.y)};
+        return {low, {std::max(low.x, std::min(max.x, r.max.x)), std::max(low.y, std::min(max.y, r.max.y))}};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/physics/Layers.h"
 #include "engine/scene/Component.h"
 
+struct PlacedShape;
+
 /// In the object's own coordinates, so it moves, turns, scales and mirrors with the object.
 struct Shape {
     enum class Kind { Box, Circle, Polygon };
@@ -30,15 +32,40 @@ public:
     enum class Type { Solid, Trigger };
 
     Collider(Type type, Layer layer, Shape shape);
+    ~Collider() override;
 
-    bool IsTrigger() const;
-    Layer GetLayer() const;
+    bool IsTrigger() const { return type == Type::Trigger; }
+    Layer GetLayer() const { return layer; }
     bool HasTag(std::string_view tag) const { return Object().tag == tag; }
-    const Shape& GetShape() const;
+    const Shape& GetShape() const { return shape; }
     void SetShape(Shape shape);
     /// In the world.
     Rect Bounds() const;
 
     /// Within a step, the contacts of colliders with a higher priority are told first.
     int contactPriority = 0;
+
+    /// The shape as it stands in the world.
+    const PlacedShape& Placed() const;
+
+private:
+    friend class ColliderIndex;
+    friend class TriggerPairs;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnActiveChanged() override;
+    void OnMoved() override;
+    void OnDestroy() override;
+
+    const Type type;
+    const Layer layer;
+    Shape shape;
+    const std::unique_ptr<PlacedShape> placed;
+    mutable bool placedStale = true;
+    int proxy = -1;          // Its node in the index.
+    bool queued = false;     // Waits for the index to catch up with it.
+    bool unexamined = false; // Has moved or appeared since the pairs were last examined.
+    // Counted, so that a pair can tell when one side was off for a moment between two steps.
+    int timesDisabled = 0, timesDeactivated = 0;
 };

@@ -28,19 +28,22 @@ struct DrawBatch {
 /// Keeps its memory from frame to frame, and joins whatever can share a draw call.
 class DrawList {
 public:
+    static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
     void Begin(Vec2 screenSize);
 
     /// The whole picture; `toScreen` maps its drawing pixels to the screen.
     void Add(Picture picture, const Affine& toScreen, Color color, Blend blend = Blend::Alpha);
     /// The `part` of a picture (0 to 1, from its bottom left) stretched over `area`.
     void AddPart(Picture picture, const Rect& part, const Rect& area, const Affine& toScreen, Color color,
-                 Blend blend = Blend::Alpha);
-    /// Any four corners, in order round the quad.
-    void AddQuad(const AtlasPage& page, const std::array<Vertex, 4>& corners, Blend blend = Blend::Alpha);
+                 Blend blend = Blend::Alpha, std::optional<Color> topColor = {});
+    /// A picture stretched over `area` with its borders kept; only the `share` of it from the left.
+    void AddSliced(Picture picture, const Rect& area, const Affine& toScreen, Color color, float share = 1);
     /// Applies to what is added from now on.
-    void SetClip(std::optional<Rect> screenArea);
+    void SetClip(std::optional<Rect> screenArea) { clip = screenArea; }
 
     Vec2 ScreenSize() const { return screenSize; }
+    /// Four to a quad, and every quad is a parallelogram.
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<int>& Indices() const { return indices; }
     const std::vector<DrawBatch>& Batches() const { return batches; }

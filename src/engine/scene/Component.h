@@ -38,6 +38,9 @@ protected:
 
     /// Just added to its object. For the engine's own components; the object may be half built.
     virtual void OnAttach() {}
+    /// The object was switched on or off, whether or not this component is enabled. For the engine's own
+    /// components; like `OnMoved`, it comes in the middle of the change.
+    virtual void OnActiveChanged() {}
     /// The object has become active for the first time; also called on a disabled component.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -66,7 +69,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scenes;
-    friend class PhysicsWorld;
+    friend class TriggerPairs;
     friend class Visibility;
 
     /// Brings the callbacks in line with the switches.

@@ -61,6 +61,7 @@ void GameObject::PropagateActive(std::vector<Component*>& affected) {
     active = wanted;
     for (const auto& component : components) {
         if (!active) component->StopAllRoutines();
+        component->OnActiveChanged();
         affected.push_back(component.get());
     }
     for (GameObject* child : children) child->PropagateActive(affected);

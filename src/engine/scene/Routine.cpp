@@ -1,41 +1,6 @@
 #include "engine/scene/Routine.h"
 
-#include <array>
-
 #include "engine/scene/RunningRoutine.h"
-
-namespace {
-
-constexpr size_t kBlockStep = 64;
-#ifdef __SANITIZE_ADDRESS__
-constexpr size_t kSizeClasses = 0;  // Recycling would hide a use after free.
-#else
-constexpr size_t kSizeClasses = 64;
-#endif
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-std::array<FreeBlock*, kSizeClasses> freeBlocks{};
-
-size_t SizeClass(size_t size) {
-    return (size + kBlockStep - 1) / kBlockStep;
-}
-
-}  // namespace
-
-void* Routine::promise_type::operator new(size_t size) {
-    const size_t sizeClass = SizeClass(size);
-    if (sizeClass >= freeBlocks.size() || !freeBlocks[sizeClass])
-        return ::operator new(sizeClass* kBlockStep);
-    return std::exchange(freeBlocks[sizeClass], freeBlocks[sizeClass]->next);
-}
-
-void Routine::promise_type::operator delete(void* frame, size_t size) {
-    const size_t sizeClass = SizeClass(size);
-    if (sizeClass >= freeBlocks.size()) return ::operator delete(frame);
-    freeBlocks[sizeClass] = new (frame) FreeBlock{freeBlocks[sizeClass]};
-}
 
 std::coroutine_handle<> Routine::promise_type::ReturnToCaller::await_suspend(Frame frame) const noexcept {
     if (frame.promise().caller) return frame.promise().caller;

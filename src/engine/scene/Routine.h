@@ -2,9 +2,9 @@
 #pragma once
 
 #include <coroutine>
-#include <cstddef>
 #include <utility>
 
+#include "engine/base/Recycled.h"
 #include "engine/base/Callback.h"
 #include "engine/base/Time.h"
 
@@ -18,7 +18,7 @@ public:
     struct promise_type;
     using Frame = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    struct promise_type : Recycled {
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) const noexcept;
         };
@@ -28,10 +28,6 @@ public:
         ReturnToCaller final_suspend() const noexcept { return {}; }
         void return_void() const {}
         void unhandled_exception() const { throw; }
-
-        // Frames are recycled, so starting a routine during play allocates nothing.
-        static void* operator new(size_t size);
-        static void operator delete(void* frame, size_t size);
 
         RunningRoutine* running = nullptr;
         Frame caller;

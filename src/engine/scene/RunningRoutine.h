@@ -5,13 +5,8 @@
 
 class Component;
 
-class RunningRoutine final : public Tracked {
+class RunningRoutine final : public Tracked, public Recycled {
 public:
-    static void* operator new(size_t size) { return Routine::promise_type::operator new(size); }
-    static void operator delete(void* block, size_t size) {
-        Routine::promise_type::operator delete(block, size);
-    }
-
     /// Runs to the next wait, unless the routine has ended.
     void Resume();
     void Sleep(Routine::Frame frame, Wait wait);

@@ -3,7 +3,7 @@
 
 /// In the order of the tick. `FixedUpdate` comes before Physics; `Update`, delayed calls and routines come
 /// before Tweens; end-of-frame routines and destruction come before Output.
-enum class Phase { Input, Physics, Tweens, Animation, Camera, Visibility, Output, None };
+enum class Phase { Input, Physics, Tweens, Animation, Camera, Canvases, Visibility, Output, None };
 
 /// Reached through `Engine::The<T>()`; it outlives every object.
 class System {

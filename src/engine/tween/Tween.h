@@ -1,9 +1,9 @@
 // Handle of a value that is being moved over time.
 #pragma once
 
+#include "engine/tween/Ease.h"
 #include "engine/scene/Routine.h"
 
-enum class Ease {
     Linear,
     InQuad,
     OutQuad,
@@ -19,8 +19,7 @@ enum class Ease {
 };
 enum class LoopType { Restart, Yoyo };
 
-/// Maps progress from 0 to 1 onto the curve.
-float Eased(Ease ease, float progress);
+class TweenState;
 
 /// A tween takes its start value when its delay ends, runs on game time and eases out unless told otherwise.
 /// It goes on while its target is switched off, and dies with it. Once it has completed or been killed the
@@ -28,6 +27,9 @@ float Eased(Ease ease, float progress);
 class Tween {
 public:
     static constexpr int kForever = -1;
+
+    Tween() = default;
+    explicit Tween(Ref<TweenState> state) : state(state) {}
 
     Tween SetEase(Ease ease) const;
     Tween SetDelay(float seconds) const;
@@ -51,4 +53,10 @@ public:
     bool await_ready() const { return !*this; }
     void await_suspend(Routine::Frame frame) const { OnComplete(Wait::UntilCalled(frame)); }
     void await_resume() const {}
+
+private:
+    template <class Field>
+    Tween With(Field TweenState::*field, Field value) const;
+
+    Ref<TweenState> state;
 };

@@ -1,0 +1,32 @@
+// Keeps the pairs of colliders that overlap, and tells both sides when one begins or ends.
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/ColliderIndex.h"
+
+class TriggerPairs {
+public:
+    void Step(ColliderIndex& index);
+    /// Ends the collider's pairs now, while it can still be shown to the other sides.
+    void Forget(const Collider& collider);
+
+private:
+    struct Side {
+        explicit Side(Collider& collider);
+        bool Interrupted() const { return collider->timesDisabled != timesDisabled; }
+
+        Collider* collider;
+        int timesDisabled, timesDeactivated;
+    };
+    /// `a` is the older collider.
+    struct Pair {
+        Side a, b;
+    };
+
+    bool Known(const Collider& a, const Collider& b) const;
+    static void TellEnter(const Side& hearer, const Side& other);
+    static void TellExit(const Side& hearer, const Side& other);
+
+    std::vector<Pair> pairs, begun, ended;
+};
