@@ -4,19 +4,6 @@
 #include "engine/tween/Ease.h"
 #include "engine/scene/Routine.h"
 
-    Linear,
-    InQuad,
-    OutQuad,
-    InOutQuad,
-    OutCubic,
-    OutQuart,
-    InOutSine,
-    InCirc,
-    OutCirc,
-    InBack,
-    OutBack,
-    OutBounce
-};
 enum class LoopType { Restart, Yoyo };
 
 class TweenState;
