@@ -1,0 +1,5 @@
+#include "scenes/home/HomeSceneBuilder.h"
+
+void BuildHomeScene(GameObject& root) {
+    root.AddChild("Camera");
+}

@@ -1,0 +1,6 @@
+// Puts the home screen together.
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+void BuildHomeScene(GameObject& root);

@@ -1,0 +1,5 @@
+#include "scenes/map/MapSceneBuilder.h"
+
+void BuildMapScene(GameObject& root) {
+    root.AddChild("Camera");
+}
