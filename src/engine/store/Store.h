@@ -1,12 +1,19 @@
 // The player's saved values: integers and texts by key, kept in prefs.json in the data folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 /// A change is on disk within a second, and when the app pauses or quits. A key of the other type reads as
 /// absent.
 namespace Store {
+
+using Value = std::variant<int, std::string>;
+
+/// The value of either type, for tools.
+std::optional<Value> Find(std::string_view key);
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

@@ -1,0 +1,132 @@
+#include "engine/store/SaveFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/base/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Exists(const fs::path& file) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(file, ignored));
+}
+
+std::optional<SaveFile::Values> Parse(const fs::path& file) {
+    if (std::error_code ignored; !fs::is_regular_file(file, ignored)) return std::nullopt;
+    const auto json = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    SaveFile::Values values;
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else if (value.is_number_integer() && value.get<double>() >= INT_MIN &&
+                   value.get<double>() <= INT_MAX) {
+            values[key] = value.get<int>();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+std::string Serialise(const SaveFile::Values& values) {
+    auto json = nlohmann::json::object();
+    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+/// Throws when the file cannot be moved.
+void SetAside(const fs::path& file) {
+    fs::path aside = file.string() + ".damaged";
+    for (int count = 2; Exists(aside); ++count) aside = fmt::format("{}.damaged{}", file.string(), count);
+    fs::rename(file, aside);
+    Log::Warning(
+        fmt::format("{} is damaged; it was set aside as {}", file.string(), aside.filename().string()));
+}
+
+std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
+    if (!Exists(file)) return std::nullopt;
+    auto values = Parse(file);
+    try {
+        if (!values) SetAside(file);
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning(
+            fmt::format("{} is damaged and cannot be set aside: {}", file.string(), error.code().message()));
+    }
+    return values;
+}
+
+void WriteDurably(const fs::path& file, const std::string& text) {
+    const std::unique_ptr<FILE, decltype([](FILE* open) { std::fclose(open); })> out(
+        std::fopen(file.c_str(), "we"));
+    if (!out || std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() ||
+        std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
+        throw std::system_error(errno, std::generic_category());
+    }
+}
+
+/// Makes the renames in a folder survive a power cut, where the file system allows it.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& folder)
+    : folder(folder), current(folder / "prefs.json"), previous(folder / "prefs.previous.json") {}
+
+SaveFile::Values SaveFile::Read() {
+    if (auto values = ParseOrSetAside(current)) return std::move(*values);
+    auto values = ParseOrSetAside(previous);
+    if (!values) return {};
+    Log::Warning(fmt::format("using the previous save, {}", previous.string()));
+    recovered = true;
+    return std::move(*values);
+}
+
+bool SaveFile::Write(const Values& values) {
+    try {
+        Replace(Serialise(values));
+        recovered = failing = false;
+    } catch (const std::system_error& error) {
+        // One line for a run of failures: a full disk would otherwise fill the log too.
+        if (!failing) {
+            Log::Error(fmt::format("cannot write {} ({}); it will be tried again", current.string(),
+                                   error.code().message()));
+        }
+        failing = true;
+    }
+    return !failing;
+}
+
+void SaveFile::Replace(const std::string& text) {
+    fs::create_directories(folder);
+    const fs::path fresh = current.string() + ".tmp", kept = previous.string() + ".tmp";
+    WriteDurably(fresh, text);
+    if (Parse(current)) {
+        // A second name rather than a rename, so that there is no moment without a prefs.json.
+        fs::remove(kept);
+        std::error_code noLinks;
+        fs::create_hard_link(current, kept, noLinks);
+        if (noLinks) fs::copy_file(current, kept);
+        fs::rename(kept, previous);
+    } else if (Exists(current)) {
+        SetAside(current);
+    }
+    fs::rename(fresh, current);
+    SyncFolder(folder);
+}

@@ -1,0 +1,29 @@
+// The store's files in the data folder: prefs.json, the one before it, and any that were found damaged.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/store/Store.h"
+
+/// Neither operation throws; a fault is logged. One thread at a time may use it.
+class SaveFile {
+public:
+    using Values = std::map<std::string, Store::Value, std::less<>>;
+
+    explicit SaveFile(const std::filesystem::path& folder);
+
+    /// The newest good save, or no values. A damaged file is set aside.
+    Values Read();
+    /// However the process ends meanwhile, the folder holds either the old values or the new.
+    bool Write(const Values& values);
+    /// `Read` had to fall back on the previous save, and nothing has been written since.
+    bool Recovered() const { return recovered; }
+
+private:
+    void Replace(const std::string& text);
+
+    std::filesystem::path folder, current, previous;
+    bool recovered = false, failing = false;
+};
