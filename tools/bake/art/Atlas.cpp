@@ -1,0 +1,155 @@
+#include "Atlas.h"
+
+#include <SDL_image.h>
+#include <fmt/ranges.h>
+
+#include <fstream>
+#include <future>
+#include <map>
+#include <optional>
+
+#include "engine/base/InputError.h"
+
+namespace {
+
+/// Each piece's outermost pixels are repeated this far around it, so that sampling never reaches a neighbour.
+constexpr int kExtrusion = 1;
+
+std::string FullName(const Piece& piece) {
+    return piece.skin.empty() ? piece.name : piece.name + '@' + piece.skin;
+}
+
+/// A piece as long as a page needs no extrusion along it: the page's own edge does the same.
+int Padded(int length) {
+    return std::min(length + 2 * kExtrusion, kLargestPage);
+}
+
+/// Fills up from the top, each piece as high and then as far left as it can go.
+class Page {
+public:
+    explicit Page(int widthLimit) : skyline(widthLimit) {}
+
+    bool Place(const Piece& piece) {
+        const int cellWidth = Padded(piece.bitmap.width), cellHeight = Padded(piece.bitmap.height);
+        std::optional<Area> best;
+        for (int x = 0; x + cellWidth <= int(skyline.size()); ++x) {
+            if (x > 0 && skyline[x] == skyline[x - 1]) continue;
+            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + cellWidth);
+            if (y + cellHeight <= kLargestPage && (!best || y < best->y))
+                best = {x, y, cellWidth, cellHeight};
+        }
+        if (!best) return false;
+        std::fill_n(skyline.begin() + best->x, cellWidth, best->y + cellHeight);
+        width = std::max(width, best->x + cellWidth);
+        height = std::max(height, best->y + cellHeight);
+        cells.push_back({&piece, *best});
+        return true;
+    }
+
+    std::string IndexLines(const std::string& file) const {
+        std::string lines = fmt::format("page {} {} {}\n", file, width, height);
+        for (const Cell& cell : cells) {
+            const Piece& piece = *cell.piece;
+            const Area at = cell.Inner();
+            lines +=
+                fmt::format("picture {} {} {} {} {} {} {} {} {} {} {:d}\n", FullName(piece), at.x, at.y,
+                            at.width, at.height, piece.bounds.min.x, -piece.bounds.max.y, piece.bounds.max.x,
+                            -piece.bounds.min.y, fmt::join(piece.slice, " "), piece.bitmap.Opaque());
+        }
+        return lines;
+    }
+
+    void Save(const std::filesystem::path& file) const {
+        Bitmap page(width, height);
+        for (const Cell& cell : cells) {
+            Bitmap bitmap = cell.piece->bitmap;
+            bitmap.Bleed();
+            const Area inner = cell.Inner();
+            for (int y = cell.area.y; y < cell.area.y + cell.area.height; ++y) {
+                for (int x = cell.area.x; x < cell.area.x + cell.area.width; ++x) {
+                    page.At(x, y) = bitmap.At(std::clamp(x - inner.x, 0, inner.width - 1),
+                                              std::clamp(y - inner.y, 0, inner.height - 1));
+                }
+            }
+        }
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+            SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), width, height, 32,
+                                               width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface);
+        if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw InputError(file, IMG_GetError());
+    }
+
+private:
+    struct Cell {
+        const Piece* piece;
+        Area area;
+
+        Area Inner() const {
+            const Bitmap& bitmap = piece->bitmap;
+            return {area.x + (area.width - bitmap.width) / 2, area.y + (area.height - bitmap.height) / 2,
+                    bitmap.width, bitmap.height};
+        }
+    };
+
+    std::vector<int> skyline;  ///< How far down each column is taken.
+    int width = 0, height = 0;
+    std::vector<Cell> cells;
+};
+
+/// Wide enough for a roughly square page.
+int PageWidth(const std::vector<const Piece*>& pieces) {
+    constexpr double kRoomForGaps = 1.25;
+    double area = 0;
+    int widest = 0;
+    for (const Piece* piece : pieces) {
+        area += Padded(piece->bitmap.width) * Padded(piece->bitmap.height);
+        widest = std::max(widest, Padded(piece->bitmap.width));
+    }
+    return std::clamp(int(std::sqrt(area * kRoomForGaps)), widest, kLargestPage);
+}
+
+std::vector<Page> Pack(std::vector<const Piece*> pieces) {
+    std::ranges::stable_sort(pieces, std::greater{}, [](const Piece* piece) { return piece->bitmap.height; });
+    std::vector<Page> pages;
+    while (!pieces.empty()) {
+        Page& page = pages.emplace_back(PageWidth(pieces));
+        std::vector<const Piece*> left;
+        for (const Piece* piece : pieces) {
+            if (!page.Place(*piece)) left.push_back(piece);
+        }
+        pieces = std::move(left);
+    }
+    return pages;
+}
+
+}  // namespace
+
+void WriteAtlas(const std::vector<Piece>& pieces, const std::filesystem::path& index) {
+    std::map<std::string, std::vector<const Piece*>> skins;
+    std::string pageLines, otherLines;
+    for (const Piece& piece : pieces) {
+        if (piece.bitmap.pixels.empty()) {
+            otherLines += fmt::format("blank {}\n", FullName(piece));
+        } else {
+            skins[piece.skin].push_back(&piece);
+        }
+        if (piece.inFirstSkin) otherLines += fmt::format("alias {} {}\n", piece.name, FullName(piece));
+    }
+
+    const std::filesystem::path folder = index.parent_path() / index.stem();
+    remove_all(folder);
+    create_directories(folder);
+    IMG_Init(IMG_INIT_PNG);  // Left to the first save, several threads would do it at once.
+    std::vector<std::future<void>> saves;
+    for (const auto& [skin, members] : skins) {
+        int number = 0;
+        for (Page& page : Pack(members)) {
+            const std::string file = fmt::format("{}-{}.png", skin.empty() ? "page" : skin, ++number);
+            pageLines += page.IndexLines(index.stem() / file);
+            saves.push_back(std::async(std::launch::async, &Page::Save, std::move(page), folder / file));
+        }
+    }
+    for (auto& save : saves) save.get();
+    if (!(std::ofstream(index) << pageLines << otherLines << std::flush))
+        throw InputError(index, "cannot be written");
+}
