@@ -14,4 +14,8 @@ public:
     static Vec2 WorldToScreen(Vec2 world);
 
     Color background = kBlack;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };

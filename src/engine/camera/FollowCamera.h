@@ -23,4 +23,15 @@ public:
 
     /// Goes to the target at once.
     void Snap();
+    /// The nearest place to `centre` from which the view stays inside the confiner.
+    Vec2 Confined(Vec2 centre) const;
+
+private:
+    struct Followers;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Follow(float seconds);
+    /// Where the camera would have its target exactly as framed.
+    Vec2 Ideal() const;
 };

@@ -1,7 +1,7 @@
 // Turns what the camera sees into a draw list. Drawing is apart from ticking, and never changes play.
 #pragma once
 
-#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 class FrameBuilder {
 public:
@@ -10,4 +10,17 @@ public:
     /// The frame at `blend` between the last two captures (1 is the present); what has jumped, or was not
     /// captured, is drawn where it is. `pixels` is the size drawn to, in the screen's shape.
     const DrawList& Build(Vec2 pixels, float blend = 1);
+
+private:
+    void Capture(Renderer& renderer, const Affine& placement) const;
+    /// Where to draw something that stands at `placement` now; a move of more than `jump` is not smoothed.
+    Affine Placement(const Renderer& renderer, const Affine& placement, float lag, float jump) const;
+    Vec2 Eye(float lag) const;
+    void DrawWorld(Vec2 pixels, float lag);
+    void DrawCanvases(Vec2 pixels, float lag);
+
+    DrawList list;
+    std::vector<Renderer*> seen;
+    Captured<Vec2> eye;
+    int64_t capturedAt = -1;
 };

@@ -38,8 +38,26 @@ public:
     void Play();
     /// The living particles finish their lives.
     void Stop();
-    int Count() const;
+    int Count() const { return int(particles.size()); }
 
     Rect PixelBounds() const override;
     void Draw(const DrawContext& context) const override;
+
+private:
+    struct Particle {
+        Vec2 position, velocity;
+        float age, life, size, angle, spin;
+        Color color;
+    };
+
+    void OnEnable() override;
+    void OnBecameVisible() override { SetAsleep(false); }
+    void Update() override;
+    void Emit();
+    bool Carried() const { return style.followsObject || OnCanvas(); }
+
+    const ParticleStyle style;
+    std::vector<Particle> particles;
+    bool playing = false;
+    float played = 0, owed = 0;
 };

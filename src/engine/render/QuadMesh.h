@@ -23,4 +23,8 @@ public:
 
     Rect PixelBounds() const override;
     void Draw(const DrawContext& context) const override;
+
+private:
+    std::vector<Quad> quads;
+    Rect bounds;
 };

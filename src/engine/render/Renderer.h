@@ -1,6 +1,7 @@
 // Base of everything that is drawn, in the world or on a canvas.
 #pragma once
 
+#include "engine/render/Captured.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Component.h"
 
@@ -35,12 +36,23 @@ protected:
     /// Call when `PixelBounds` or `WorldBounds` has changed other than by moving.
     void BoundsChanged();
 
+    bool OnCanvas() const { return onCanvas; }
+    /// A tick has ended and will be drawn from: keep here what `Draw` interpolates, other than the object.
+    virtual void OnCapture() {}
+
     // An override calls these too.
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved() override;
 
 private:
+    friend class FrameBuilder;
     friend class Visibility;
-    bool visible = false;
+
+    bool visible = false, onCanvas = false;
+    bool queued = false;  // Waits for the visibility index to catch up with it.
+    int proxy = -1;       // Its node there.
+    Rect indexedBounds;
+    Captured<Affine> placement;
+    int64_t capturedAt = -1;
 };

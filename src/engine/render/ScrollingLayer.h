@@ -13,4 +13,11 @@ public:
 
     Rect PixelBounds() const override;
     void Draw(const DrawContext& context) const override;
+
+private:
+    void OnCapture() override { captured.Take(offset.x); }
+
+    Picture picture;
+    float width;
+    Captured<float> captured;
 };

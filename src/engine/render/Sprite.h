@@ -7,7 +7,7 @@ class Sprite : public Renderer {
 public:
     explicit Sprite(Picture picture = {}, int order = 0);
 
-    Picture GetPicture() const;
+    Picture GetPicture() const { return picture; }
     void SetPicture(Picture picture);
     /// Stretches the picture to that many units, keeping its sliced borders; (0, 0) is its own size.
     void SetSize(Vec2 size);
@@ -16,4 +16,8 @@ public:
 
     Rect PixelBounds() const override;
     void Draw(const DrawContext& context) const override;
+
+private:
+    Picture picture;
+    Vec2 size;
 };

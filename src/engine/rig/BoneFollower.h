@@ -9,4 +9,13 @@
 class BoneFollower : public Component {
 public:
     BoneFollower(Rig& rig, std::string_view bone);
+
+    void Follow();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Rig> rig;
+    int bone;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/render/Renderer.h"
+#include "engine/rig/RigTrack.h"
 
 /// An animation's name in its rig.
 using Animation = std::string_view;
@@ -24,6 +25,15 @@ public:
     bool await_ready() const { return false; }
     void await_suspend(Routine::Frame frame) const { OnComplete(Wait::UntilCalled(frame)); }
     void await_resume() const {}
+
+private:
+    friend class Rig;
+    TrackEntry(Rig& rig, int track);
+    /// Null once it has been replaced.
+    RigTrack* Track() const;
+
+    Ref<Rig> rig;
+    int track, id;
 };
 
 /// `SetEnabled` switches only the drawing: time, events and completions run while the object is active.
@@ -59,6 +69,39 @@ public:
     /// From the bone's coordinates (units around its joint) to the world.
     Affine BoneWorld(std::string_view bone) const;
 
-    Rect PixelBounds() const override;
+    Rect PixelBounds() const override { return data.bounds; }
     void Draw(const DrawContext& context) const override;
+
+private:
+    friend class BoneFollower;
+    friend class TrackEntry;
+    friend struct Rigs;
+    static constexpr size_t kTracks = 4;
+
+    void OnActiveChanged() override;
+    void OnAttach() override { OnActiveChanged(); }
+    void OnDestroy() override;
+
+    /// The rig's own time, which stands still while the object is off.
+    double Now() const;
+    /// Call before changing how that time runs.
+    void Rebase();
+    TrackEntry Play(Animation animation, int track, bool loop);
+    /// Raises the events and completions that have come due.
+    void Advance();
+    void AdvanceTrack(RigTrack& track);
+    /// Only a rig that has something to raise takes a turn in the tick.
+    void RefreshBusy();
+    const Pose& PoseAt(double time) const;
+    Affine BoneWorld(int bone) const;
+
+    const RigData& data;
+    const RigData::Skin* skin;
+    std::array<RigTrack, kTracks> tracks;
+    Callback<std::string_view> listener;
+    Color fill;
+    float fillPhase = 0, timeScale = 1;
+    Clock clock = Clock::Game;
+    double base = 0, since = 0;
+    bool running = false, busy = false;
 };

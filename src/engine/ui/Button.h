@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
 #include "engine/base/ClassName.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerListener.h"
@@ -35,8 +36,18 @@ public:
     };
     /// The buttons that a finger can reach now (shown, on screen, not covered), in the order of creation.
     static std::vector<Reach> Reachable();
+    /// A place on the screen where a finger would get this button now.
+    std::optional<Vec2> ReachablePixel() const;
 
 private:
+    void OnPointerDown(const PointerEvent&) override { Run(onDown); }
+    void OnPointerUp(const PointerEvent&) override { onUp(); }
+    void OnPointerClick(const PointerEvent&) override { Run(onClick); }
+    void OnPointerEnter(const PointerEvent&) override { Run(onEnter); }
+    void Run(const Callback<>& callback) const {
+        if (interactable) callback();
+    }
+
     template <auto Operation, class Target, class... Args>
     Callback<> Named(Target& target, Args... args) {
         name = ClassName(typeid(target)) + "." + OperationIn(__PRETTY_FUNCTION__);

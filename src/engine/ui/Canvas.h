@@ -7,10 +7,15 @@
 /// camera. Canvases are drawn over the world and take touches by `order`, the highest on top.
 class Canvas : public Component {
 public:
-    explicit Canvas(int order = 0);
+    explicit Canvas(int order = 0) : order(order) {}
 
     const int order;
 
     /// Stands in front of the main camera now, rather than at the end of the tick.
     void FaceCamera();
+
+private:
+    void OnAttach() override;
+    void OnEnable() override;
+    void OnDisable() override;
 };

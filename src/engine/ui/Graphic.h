@@ -12,6 +12,11 @@ public:
     /// does not matter.
     bool takesTouches = false;
 
-    RectTransform& Frame() const;
-    Rect PixelBounds() const override;
+    RectTransform& Frame() const { return *frame; }
+    Rect PixelBounds() const override { return frame->LocalRect(); }
+
+private:
+    void OnAttach() override { frame = Object().Get<RectTransform>(); }
+
+    Ref<RectTransform> frame;
 };

@@ -22,4 +22,7 @@ public:
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
     Rect LocalRect() const { return Rect::Around({}, size); }
+
+private:
+    Vec2 AnchorPoint() const;
 };

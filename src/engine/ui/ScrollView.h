@@ -15,4 +15,17 @@ public:
     /// 0 to 1 on each axis; (0, 0) shows the content's bottom left.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
+
+private:
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnDisable() override;
+    void Update() override;
+    /// Where the content's centre may be.
+    Rect Range() const;
+    void MoveContent(Vec2 shift);
+
+    bool dragging = false;
+    Vec2 dragged;  // In this tick.
 };

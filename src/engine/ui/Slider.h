@@ -10,7 +10,13 @@ public:
     Ref<Image> fill;         ///< Optional.
     Callback<> onValueChanged;
 
-    float Value() const;
+    float Value() const { return value; }
     /// Without calling back.
     void SetValue(float value);
+
+private:
+    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+    void OnDrag(const PointerEvent& event) override;
+
+    float value = 0;
 };

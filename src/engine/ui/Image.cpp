@@ -1,0 +1,5 @@
+#include "engine/ui/Image.h"
+
+void Image::Draw(const DrawContext& context) const {
+    context.list.AddSliced(picture, PixelBounds(), context.PixelsToScreen(), color, Clamp01(fillAmount));
+}
