@@ -1,0 +1,7 @@
+// Builds the darkness of a shadow wave.
+#pragma once
+
+#include "engine/scene/GameObject.h"
+
+/// A new child of `hero`, switched off, whose one `Sprite` darkens all but a circle around him.
+GameObject& BuildShadowVeil(GameObject& hero);
