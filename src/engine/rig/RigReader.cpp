@@ -73,7 +73,7 @@ private:
 
     float Piece(const std::string& name, const DataNode& where) {
         if (name.empty()) return RigData::kNoPiece;
-        const std::string picture = art + '/' + name;
+        const std::string picture = name.find('/') == name.npos ? art + '/' + name : name;
         if (!Picture::Exists(picture)) where.Fail("there is no picture \"" + picture + "\"");
         const auto index = size_t(std::ranges::find(rig.pieces, picture) - rig.pieces.begin());
         if (index == rig.pieces.size()) rig.pieces.push_back(picture);
@@ -81,18 +81,27 @@ private:
     }
 
     void ReadClip(const std::string& name, const DataNode& node) {
-        node.AllowOnly({"length", "events", "rotate", "move", "scale", "alpha", "picture"});
-        RigData::Clip& clip = rig.clips.emplace_back(RigData::Clip{name, node["length"].As<float>()});
+        node.AllowOnly({"like", "length", "events", "rotate", "move", "scale", "alpha", "picture"});
+        RigData::Clip& clip = rig.clips.emplace_back(Basis(node));
+        clip.name = name;
         if (clip.length <= 0) node["length"].Fail("an animation must take some time");
         for (const auto& [kind, entries] : node.Members()) {
             if (kind == "events") {
+                clip.events.clear();
                 for (const DataNode& event : entries.Items()) ReadEvent(event, clip);
-            } else if (kind != "length") {
+            } else if (kind != "length" && kind != "like") {
                 for (const auto& [target, keys] : entries.Members())
                     ReadKeys(keys, Columns(kind, target, keys), kind == "picture", clip);
             }
         }
         std::ranges::stable_sort(clip.events, {}, &RigData::Event::time);
+    }
+
+    /// What an animation starts from: nothing, or the earlier one that it is like.
+    RigData::Clip Basis(const DataNode& node) const {
+        if (!node.Has("like")) return {.length = node["length"].As<float>()};
+        if (node.Has("length")) node["length"].Fail("an animation is as long as the one that it is like");
+        return rig.clips[IndexOf(rig.clips, node["like"].As<std::string>(), "earlier animation", node)];
     }
 
     static void ReadEvent(const DataNode& node, RigData::Clip& clip) {
@@ -137,6 +146,8 @@ private:
                 }
             }
             if (timeline.keys.empty()) keys.Fail("there are no keys here");
+            std::erase_if(clip.timelines,
+                          [&](const Timeline& old) { return old.channel == timeline.channel; });
             clip.timelines.push_back(std::move(timeline));
         }
     }
