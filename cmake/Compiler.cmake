@@ -37,13 +37,25 @@ function(use_precompiled_header target)
     <string> <string_view> <unordered_map> <vector> <fmt/format.h> ${ARGN})
 endfunction()
 
-# A static library of every source file under the given folders.
+# A static library of every source file under the given folders, but for main.cpp and what matches EXCLUDE.
 function(add_layer name)
-  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  cmake_parse_arguments(layer "" EXCLUDE "" ${ARGN})
+  list(TRANSFORM layer_UNPARSED_ARGUMENTS APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${patterns})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  if(layer_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX ${layer_EXCLUDE})
+  endif()
   # CMake wants at least one source, and a layer may be all headers.
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
   add_library(${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/empty.cpp)
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   use_precompiled_header(${name})
+endfunction()
+
+# A program that loads baked assets, from its sources and the libraries that follow them.
+function(add_program name sources)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(${name} baked_assets)
 endfunction()

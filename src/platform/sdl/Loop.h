@@ -1,0 +1,9 @@
+// The loop of the game in a window: fixed ticks, with frames drawn between them.
+#pragma once
+
+#include "engine/Engine.h"
+#include "platform/sdl/Mixer.h"
+#include "platform/sdl/Window.h"
+
+/// Returns when the game quits, the window is closed or a stop signal comes.
+void RunLoop(Engine& engine, Window& window, Mixer& mixer);

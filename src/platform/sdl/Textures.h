@@ -1,0 +1,29 @@
+// The atlas pages that are in the graphics card's memory.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Picture.h"
+#include "platform/sdl/Sdl.h"
+
+class Textures {
+public:
+    explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
+
+    /// Loads the page when it is first drawn. Throws `InputError`.
+    SDL_Texture& Use(const AtlasPage& page);
+    /// A while after the scene has changed, drops the pages that the new scene has not drawn.
+    void EndFrame(int sceneLoadCount);
+    /// The graphics device was reset, and its memory is gone.
+    void Clear() { pages.clear(); }
+
+private:
+    struct Page {
+        SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
+        bool used = false;  // In this scene.
+    };
+
+    SDL_Renderer& renderer;
+    std::vector<Page> pages;  // By id.
+    int scene = 0, framesToSweep = 0;
+};

@@ -1,0 +1,111 @@
+#include "platform/sdl/Window.h"
+
+namespace {
+
+constexpr int kUsualRefreshRate = 60;
+
+SDL_Window* OpenWindow(const char* title, Vec2 size) {
+    // With no display SDL falls back on drawing to nowhere, and the game would seem to hang.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+    // Fingers and the mouse are told apart, and the click that brings the window forward counts.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
+                                          int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SdlCheck(window, "open a window");
+    // Otherwise a held key may open an input method's pop-up.
+    SDL_StopTextInput();
+    return window;
+}
+
+SDL_Renderer* OpenRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+    SdlCheck(renderer, "draw in the window");
+    return renderer;
+}
+
+SDL_Rect ToSdl(const Rect& rect) {
+    const int x = int(std::lround(rect.min.x)), y = int(std::lround(rect.min.y));
+    return {x, y, int(std::lround(rect.max.x)) - x, int(std::lround(rect.max.y)) - y};
+}
+
+SDL_BlendMode ToSdl(Blend blend) {
+    switch (blend) {
+        case Blend::Additive: return SDL_BLENDMODE_ADD;
+        case Blend::Opaque: return SDL_BLENDMODE_NONE;
+        case Blend::Alpha: break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+Window::Window(const char* title, Vec2 screenSize)
+    : screenSize(screenSize),
+      video(SDL_INIT_VIDEO, "open a window"),
+      window(OpenWindow(title, screenSize)),
+      renderer(OpenRenderer(window.get())),
+      textures(*renderer) {}
+
+Vec2 Window::FrameSize() const {
+    return Letterbox().Size();
+}
+
+Vec2 Window::ToScreen(Vec2 share) const {
+    const Rect box = Letterbox();
+    return (share * OutputSize() - box.min) * (screenSize.x / box.Size().x);
+}
+
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window.get(), &width, &height);
+    return {float(width), float(height)};
+}
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+}
+
+bool Window::Minimised() const {
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::Show(const DrawList& frame, int sceneLoadCount) {
+    SDL_Renderer* out = renderer.get();
+    SDL_RenderSetClipRect(out, nullptr);
+    SDL_SetRenderDrawColor(out, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(out);
+    const SDL_Rect box = ToSdl(Letterbox());
+    SDL_RenderSetViewport(out, &box);
+
+    for (const DrawBatch& batch : frame.Batches()) {
+        const SDL_Rect clip = ToSdl(batch.clip.value_or(Rect{}));
+        if (batch.clip && SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(out, batch.clip ? &clip : nullptr);
+        SDL_Texture& texture = textures.Use(*batch.page);
+        SDL_SetTextureBlendMode(&texture, ToSdl(batch.blend));
+        const Vertex& first = frame.Vertices().front();
+        SDL_RenderGeometryRaw(out, &texture, &first.position.x, sizeof(Vertex),
+                              reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
+                              &first.uv.x, sizeof(Vertex), int(frame.Vertices().size()),
+                              &frame.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+    }
+    SDL_RenderPresent(out);
+    textures.EndFrame(sceneLoadCount);
+}
+
+Vec2 Window::OutputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &width, &height);
+    return {float(std::max(width, 1)), float(std::max(height, 1))};
+}
+
+Rect Window::Letterbox() const {
+    const Vec2 output = OutputSize();
+    return Rect::Around(output / 2, screenSize * std::min(output.x / screenSize.x, output.y / screenSize.y));
+}
