@@ -1,0 +1,71 @@
+#include "Midi.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+namespace {
+
+struct Reader {
+    std::string_view rest;
+
+    std::string_view Take(size_t count) {
+        if (count > rest.size()) throw std::runtime_error("the MIDI file is cut short");
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
+    }
+
+    uint32_t Fixed(size_t count) {
+        uint32_t value = 0;
+        for (unsigned char byte : Take(count)) value = value << 8 | byte;
+        return value;
+    }
+
+    uint32_t Variable() {
+        uint32_t value = 0, byte = 0;
+        do {
+            byte = Fixed(1);
+            value = value << 7 | (byte & 0x7f);
+        } while (byte & 0x80);
+        return value;
+    }
+
+    Reader Chunk() {
+        Take(4);
+        return {Take(Fixed(4))};
+    }
+};
+
+/// abc2midi writes every event's status byte and no system messages, so neither case is handled.
+void ReadTrack(Reader track, double ticksPerQuarter, MidiTiming& timing) {
+    constexpr uint32_t kMeta = 0xff, kTempo = 0x51, kNoteOn = 0x9, kProgram = 0xc, kPressure = 0xd;
+    uint32_t ticks = 0;
+    bool hasNotes = false;
+    while (!track.rest.empty()) {
+        ticks += track.Variable();
+        const uint32_t status = track.Fixed(1), kind = status >> 4;
+        if (status == kMeta) {
+            const uint32_t type = track.Fixed(1);
+            Reader data{track.Take(track.Variable())};
+            if (type == kTempo) timing.tempos.push_back(data.Fixed(3) / 1e6);
+        } else {
+            hasNotes |= kind == kNoteOn;
+            track.Take(kind == kProgram || kind == kPressure ? 1 : 2);
+        }
+    }
+    // A track ends a few ticks after its last bar line.
+    if (hasNotes) timing.trackEnds.push_back(std::lround(ticks / ticksPerQuarter));
+}
+
+}  // namespace
+
+MidiTiming ReadMidiTiming(std::string_view bytes) {
+    Reader file{bytes};
+    Reader header = file.Chunk();
+    header.Take(2);
+    const uint32_t tracks = header.Fixed(2), ticksPerQuarter = header.Fixed(2);
+    MidiTiming timing;
+    for (uint32_t i = 0; i < tracks; ++i) ReadTrack(file.Chunk(), ticksPerQuarter, timing);
+    return timing;
+}
