@@ -29,7 +29,7 @@ block()
     list(APPEND oggs ${ogg})
     list(REMOVE_ITEM leftovers ${ogg})
   endforeach()
-  if(leftovers)
+  if(leftovers AND NOT BAKED_FROM)
     file(REMOVE ${leftovers})
   endif()
 

@@ -1,5 +1,6 @@
 // Nobody listens to a build, so these measure the baked files as the game's mixer decodes them.
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 

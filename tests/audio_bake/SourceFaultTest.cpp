@@ -27,7 +27,7 @@ TEST(SoundSources, AMistakeIsReportedWithItsLineAndNothingIsBaked) {
         {"effects", layer("wave = 'sine', length = 1, pitch = [440, 0]"), "3: pitch must be .*"},
         {"effects", layer("wave = 'sine', length = 1, notes = 'C4 D'"), "3: unknown note 'D'"},
         {"tune", tune("CDEF|\nGABc|GAB|cBAG|\n"), "8: .*3 time units.*"},
-        {"tune", tune("V:1\nCDEF|GABc|\nV:2\nC4|\n"), "1: voices differ in length.*"},
+        {"tune", tune("V:1\nCDEF|GABc|\nV:2\nC4|\n"), "[0-9]+: Track 2 .*"},
         {"tune", tune("CDEF|\nQ:1/4=60\nGABc|\n"), "1: a tune keeps one tempo"},
         {"tune", "no tune here\n", "[0-9]+: .*"},
     };
@@ -36,8 +36,9 @@ TEST(SoundSources, AMistakeIsReportedWithItsLineAndNothingIsBaked) {
         SCOPED_TRACE(source);
         fs::create_directories(folder / "out");
         std::ofstream(folder / "source") << source;
-        const std::string command = fmt::format("cd '{}' && '{}' {} source {} > report 2>&1", folder.string(),
-                                                BAKE_AUDIO, kind, kind == "tune" ? "font out/tune.ogg" : "out");
+        const std::string command =
+            fmt::format("cd '{}' && '{}' {} source {} > report 2>&1", folder.string(), BAKE_AUDIO, kind,
+                        kind == "tune" ? "font out/tune.ogg" : "out");
         const int status = std::system(command.c_str());
         std::ostringstream printed;
         printed << std::ifstream(folder / "report").rdbuf();

@@ -54,8 +54,8 @@ void ReadTrack(Reader track, double ticksPerQuarter, MidiTiming& timing) {
             track.Take(kind == kProgram || kind == kPressure ? 1 : 2);
         }
     }
-    // A track ends a few ticks after its last bar line.
-    if (hasNotes) timing.trackEnds.push_back(std::lround(ticks / ticksPerQuarter));
+    // A track ends a few ticks after its last bar line, so its end is rounded to an eighth note.
+    if (hasNotes) timing.quarters = std::round(2 * ticks / ticksPerQuarter) / 2;
 }
 
 }  // namespace

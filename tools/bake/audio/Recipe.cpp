@@ -76,10 +76,11 @@ private:
 };
 
 Wave WaveNamed(const toml::node& layer, const std::string& name) {
-    static const std::map<std::string, Wave> waves = {
-        {"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"square", Wave::Square}, {"saw", Wave::Saw},
-        {"noise", Wave::Noise}, {"crackle", Wave::Crackle},   {"bell", Wave::Bell},     {"glass", Wave::Glass},
-        {"metal", Wave::Metal}, {"wood", Wave::Wood}};
+    static const std::map<std::string, Wave> waves = {{"sine", Wave::Sine},     {"triangle", Wave::Triangle},
+                                                      {"square", Wave::Square}, {"saw", Wave::Saw},
+                                                      {"noise", Wave::Noise},   {"crackle", Wave::Crackle},
+                                                      {"bell", Wave::Bell},     {"glass", Wave::Glass},
+                                                      {"metal", Wave::Metal},   {"wood", Wave::Wood}};
     if (!waves.contains(name)) Refuse(layer, fmt::format("unknown wave '{}'", name));
     return waves.at(name);
 }
@@ -148,7 +149,8 @@ Layer ReadLayer(const toml::node& node) {
     layer.wave = WaveNamed(node, wave);
     if (layer.length <= layer.attack + layer.hold) Refuse(node, "length must be more than attack plus hold");
     if (layer.pitch.empty() && layer.wave != Wave::Noise) Refuse(node, "this wave needs a pitch or notes");
-    if (layer.vowels.find_first_not_of("aeiou") != std::string::npos) Refuse(node, "vowels are a, e, i, o, u");
+    if (layer.vowels.find_first_not_of("aeiou") != std::string::npos)
+        Refuse(node, "vowels are a, e, i, o, u");
     return layer;
 }
 
@@ -160,7 +162,8 @@ Recipe ReadRecipe(std::string_view name, const toml::node& node) {
     keys.Read("loop", recipe.loop, 0.1, kLongest);
     const auto* layers = keys.Find("layers");
     keys.RefuseOthers();
-    if (!layers || !layers->is_array() || layers->as_array()->empty()) Refuse(node, "expected a list of layers");
+    if (!layers || !layers->is_array() || layers->as_array()->empty())
+        Refuse(node, "expected a list of layers");
     for (const auto& layer : *layers->as_array()) recipe.layers.push_back(ReadLayer(layer));
     return recipe;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double kStandardLoudness = -15;  // decibels
-constexpr double kEarWindow = 0.1;         // Anything shorter than this many seconds sounds quieter than it is.
+constexpr double kEarWindow = 0.1;  // Anything shorter than this many seconds sounds quieter than it is.
 
 double At(const Sweep& sweep, double progress) {
     if (sweep.size() < 2) return sweep.empty() ? 0 : sweep.front();
@@ -81,7 +81,8 @@ std::vector<float> Stroke(const Layer& layer, double transpose, std::mt19937& ra
         };
         const double bend =
             Swing(layer.vibrato, time) + layer.rough * kRoughGain * wander.Step(Uniform(random)).low;
-        double value = oscillator.Step(At(layer.pitch, progress) * transpose * std::exp2(bend / 12), progress);
+        double value =
+            oscillator.Step(At(layer.pitch, progress) * transpose * std::exp2(bend / 12), progress);
         if (layer.drive > 0) value = std::tanh(value * layer.drive);
         if (!layer.vowels.empty()) value = mouth.Step(value, progress);
         if (!layer.lowpass.empty()) value = swept(low, layer.lowpass).Step(value).low;

@@ -57,7 +57,7 @@ Outcome Run(const std::string& command) {
     return outcome;
 }
 
-/// abc2midi carries on after a mistake, and a bar of the wrong length is only a warning to it.
+/// abc2midi carries on after a mistake, and a bar or a voice of the wrong length is only a warning to it.
 void Transcribe(const fs::path& abc, const fs::path& midi) {
     const Outcome outcome = Run(fmt::format("abc2midi {} -o {}", Quoted(abc), Quoted(midi)));
     const std::regex complaint(R"((?:Error|Warning) in line(?:-char)? (\d+)\S* : (.*))");
@@ -69,19 +69,16 @@ void Transcribe(const fs::path& abc, const fs::path& midi) {
 
 double LoopSeconds(const fs::path& abc, const std::string& midi) {
     const MidiTiming timing = midi.empty() ? MidiTiming{} : ReadMidiTiming(midi);
-    if (timing.trackEnds.empty()) throw Fault(abc, 1, "the tune has no notes");
+    if (timing.quarters == 0) throw Fault(abc, 1, "the tune has no notes");
     if (timing.tempos.size() != 1) throw Fault(abc, 1, "a tune keeps one tempo");
-    const auto [shortest, longest] = std::ranges::minmax(timing.trackEnds);
-    if (shortest != longest) {
-        throw Fault(abc, 1, fmt::format("voices differ in length: {} and {} quarter notes", shortest, longest));
-    }
-    return longest * timing.tempos.front();
+    return timing.quarters * timing.tempos.front();
 }
 
 Sound Perform(const fs::path& midi, const fs::path& soundFont, const Scratch& raw) {
-    Run(fmt::format("fluidsynth -niq -r {} -T raw -O float -o synth.reverb.room-size=0.6 "
-                    "-o synth.reverb.damp=0.3 -o synth.reverb.width=0.8 -o synth.reverb.level=0.7 -F {} {} {}",
-                    kSampleRate, Quoted(raw.path), Quoted(soundFont), Quoted(midi)))
+    Run(fmt::format(
+            "fluidsynth -niq -r {} -T raw -O float -o synth.reverb.room-size=0.6 "
+            "-o synth.reverb.damp=0.3 -o synth.reverb.width=0.8 -o synth.reverb.level=0.7 -F {} {} {}",
+            kSampleRate, Quoted(raw.path), Quoted(soundFont), Quoted(midi)))
         .Require("fluidsynth");
     const std::string bytes = raw.Read();
     Sound sound{.channels = 2, .samples = std::vector<float>(bytes.size() / sizeof(float))};

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
         } else if (args.size() == 4 && args[0] == "tune") {
             BakeTune(args[1], args[2], args[3]);
         } else {
-            fmt::print(stderr, "usage: bake_audio effects TABLE.toml FOLDER | tune IN.abc FONT.sf2 OUT.ogg\n");
+            fmt::print(stderr,
+                       "usage: bake_audio effects TABLE.toml FOLDER | tune IN.abc FONT.sf2 OUT.ogg\n");
             return 2;
         }
         return 0;
