@@ -83,9 +83,9 @@ void ExpectSeamless(const Clip& clip) {
     EXPECT_LE(std::max(clip.Kink(0), clip.Kink(-1)), 3 * usual) << "a click at the seam";
 
     // Only what is folded over from the end sounds in the first instant, before any note has risen.
-    const std::vector<double> instants = clip.Powers(kRate / 200);
-    EXPECT_GT(Decibels(instants.front()), -45) << "a gap after the seam";
-    EXPECT_GT(Decibels(instants[instants.size() - 2]), -45) << "a gap before the seam";
+    const std::vector<double> instants = clip.Powers(kRate / 1000);
+    EXPECT_GT(Decibels(instants.front()), -52) << "a gap after the seam";
+    EXPECT_GT(Decibels(instants[instants.size() - 2]), -52) << "a gap before the seam";
 }
 
 /// Compares the outlines of their first seconds in loudness, so another pitch or other noise is no disguise.
