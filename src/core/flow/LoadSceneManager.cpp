@@ -1,0 +1,34 @@
+#include "core/flow/LoadSceneManager.h"
+
+#include "core/flow/LoadingSceneCanvas.h"
+#include "core/kit/YielderScript.h"
+#include "engine/Engine.h"
+
+void LoadSceneManager::ChangeScene(const std::string& nameScene, bool autoHide) {
+    if (!Instance) {
+        Scenes& scenes = Engine::Current().scenes;
+        return scenes.Load(scenes.CurrentName());
+    }
+    if (std::exchange(Instance->changing, true)) return;
+    LoadingSceneCanvas::Instance->ShowLoading(
+        nullptr, {Instance.Get(), [nameScene, autoHide] { Instance->LoadScene(nameScene, autoHide); }});
+}
+
+void LoadSceneManager::LoadScene(std::string nameScene, bool autoHide) {
+    isAutoHideLoadingScene = autoHide;
+    StartRoutine(RunIEnumerator(std::move(nameScene)));
+}
+
+Routine LoadSceneManager::RunIEnumerator(std::string nameScene) {
+    co_await YielderScript::EndFrame;
+    onStartLoadScene();
+    onStartLoadScene = nullptr;
+    Engine::Current().scenes.Load(nameScene);
+
+    co_await YielderScript::EndFrame;
+    changing = false;
+    onLoadSceneCompleted();
+    onLoadSceneCompleted = nullptr;
+    if (std::exchange(isAutoHideLoadingScene, false))
+        LoadingSceneCanvas::Instance->HideLoading(nullptr, nullptr);
+}

@@ -1,0 +1,33 @@
+// Asks a time service for the time, once, as the game starts. The game's timers use the device's clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/outside/Device.h"
+#include "engine/outside/HttpClient.h"
+#include "engine/scene/Component.h"
+
+class TimeManager : public Component {
+public:
+    static inline Ref<TimeManager> instance;
+    static inline bool timeReady = false;
+    static inline Device::LocalTime dateTime;
+
+    /// Answers `{"timestamp": milliseconds since 1970}`. While it is empty, every request fails.
+    std::string url;
+    Callback<> callback;  ///< Used once, when a request has been answered or has failed.
+    int64_t time = 0;     ///< Seconds since 1970.
+    std::string messageDebug;
+
+    /// An empty `get` keeps the stored callback.
+    void GetTime(Callback<> get);
+
+private:
+    void Awake() override;
+    void Start() override { GetTime(nullptr); }
+    void OnResult(const HttpResult& result);
+    void Succeed(std::optional<int64_t> timestamp);
+    void Fail(std::string_view reason);
+    void RunCallback();
+};

@@ -1,0 +1,45 @@
+#include "core/pools/ObjectPooler.h"
+
+void ObjectPooler::Initialize() {
+    PooledObjects.clear();
+    for (int i = 0; i < PoolLength; ++i) MakeCopy();
+}
+
+void ObjectPooler::Initialize(Prefab components) {
+    componentsToAdd = std::move(components);
+    Initialize();
+}
+
+GameObject& ObjectPooler::GetPooledObject() {
+    for (const Ref<GameObject>& copy : PooledObjects) {
+        if (copy && !copy->ActiveInHierarchy()) return *copy;
+    }
+    return MakeCopy();
+}
+
+GameObject& ObjectPooler::Spawn(Vec2 position) {
+    GameObject& copy = GetPooledObject();
+    copy.SetPosition(position);
+    copy.SetActive(true);
+    return copy;
+}
+
+void ObjectPooler::DisableAllObject() const {
+    // By index: a copy that goes off may ask for another.
+    for (size_t i = 0; i < PooledObjects.size(); ++i) {
+        if (GameObject* copy = PooledObjects[i].Get()) copy->SetActive(false);
+    }
+}
+
+bool ObjectPooler::CheckPoolerObjectActive() const {
+    return std::ranges::any_of(PooledObjects,
+                               [](const Ref<GameObject>& copy) { return copy && copy->ActiveInHierarchy(); });
+}
+
+GameObject& ObjectPooler::MakeCopy() {
+    GameObject& copy =
+        (Parent ? *Parent : Object()).Instantiate(Object().name + " PooledObject", PooledObject);
+    if (componentsToAdd) componentsToAdd(copy);
+    PooledObjects.emplace_back(copy);
+    return copy;
+}

@@ -1,0 +1,24 @@
+#include "services/ads/Ads.h"
+
+#include "core/config/GameConfig.h"
+#include "engine/base/Random.h"
+#include "services/ads/AdsGameManager.h"
+
+bool Ads::IsVideoReady() {
+    return AdsGameManager::Instance && AdsGameManager::Instance->IsVideoReady();
+}
+
+void Ads::WatchVideo(Callback<> onReward) {
+    AdsGameManager* ads = AdsGameManager::Instance.Get();
+    if (!ads) return;
+    const Callback<bool> onResult{ads, [onReward](bool earned) {
+                                      if (earned) onReward();
+                                  }};
+    ads->CheckReloadVideo({ads, [ads, onResult] { ads->ShowVideo(onResult); }}, nullptr);
+}
+
+void Ads::InterstitialByChance(int PercentAds::*chance, Callback<> then) {
+    const bool show =
+        AdsGameManager::Instance && Random::Play().Chance(GameConfig::Instance->percentAds.*chance);
+    show ? AdsGameManager::Instance->ShowInterstitial(std::move(then)) : then();
+}
