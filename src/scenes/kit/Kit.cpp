@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/effects/EffectUI.h"
 #include "popups/effects/Turntable.h"
 
 namespace {
@@ -17,7 +18,8 @@ Vec2 SizeOf(const GameObject& object) {
 }
 
 void AddIcon(GameObject& button, Picture icon, float x, float height) {
-    Kit::AddPicture(button, icon, {x, kFaceRise}, height / icon->bounds.Size().y);
+    Image& image = Kit::AddPicture(button, icon, {x, kFaceRise}, height / icon->bounds.Size().y);
+    button.Get<EffectUI>()->effect = image.Object();
 }
 
 }  // namespace
@@ -55,6 +57,7 @@ Text& Kit::AddProse(GameObject& parent, std::string text, float size, Place plac
 
 Button& Kit::AddPictureButton(GameObject& parent, Picture picture, Place place) {
     Button& button = Ui::AddButton(parent, picture, place);
+    button.Object().Add<EffectUI>();
     return button;
 }
 
