@@ -1,0 +1,170 @@
+#include "engine/store/Store.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "platform/TemporaryFolder.h"
+#include "support/Files.h"
+#include "support/Process.h"
+
+using namespace testing;
+
+namespace {
+
+class StoreTest : public Test {
+protected:
+    StoreTest() {
+        Log::SetSink([this](Log::Level, std::string_view line) { logged.emplace_back(line); });
+    }
+    ~StoreTest() override {
+        engine.reset();
+        Log::SetSink({});
+    }
+
+    void Start(bool lockstep = true) { engine.emplace(EngineOptions{.dataFolder = folder, .lockstep = lockstep}); }
+    void RunForASecond() {
+        for (int i = 0; i < Time::kTicksPerSecond; ++i) engine->Tick();
+    }
+    void SaveCoins(int coins) {
+        Start();
+        Store::SetInt("Coin", coins);
+        engine.reset();
+    }
+    bool OnDisk(int coins) const { return ReadFile(prefs).find(fmt::format("\"Coin\": {}", coins)) != std::string::npos; }
+
+    TemporaryFolder temporary;
+    std::filesystem::path folder = temporary.Path() / "data", prefs = folder / "prefs.json";
+    std::vector<std::string> logged;
+    std::optional<Engine> engine;
+};
+
+TEST_F(StoreTest, ValuesSurviveARestartAndKeepTheirType) {
+    const std::string awkward = "\"{\\\n é";
+    Start();
+    Store::SetInt("number", INT_MIN);
+    Store::SetString("text", awkward);
+    Store::SetString("bytes", "\xff");
+    Start();
+    EXPECT_EQ(Store::GetInt("number"), INT_MIN);
+    EXPECT_EQ(Store::GetString("text"), awkward);
+    EXPECT_TRUE(Store::HasKey("bytes"));
+    EXPECT_EQ(Store::GetInt("text", 7), 7);
+    EXPECT_EQ(Store::GetString("number", "none"), "none");
+    EXPECT_FALSE(Store::HasKey("other"));
+    EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(StoreTest, AChangeIsWrittenWithinASecondAndAtOnceOnAPause) {
+    for (const bool lockstep : {true, false}) {
+        Start(lockstep);
+        // Further changes must not put the write off.
+        Store::SetInt("Coin", 10 + lockstep);
+        for (int i = 0; i < Time::kTicksPerSecond; ++i) {
+            Store::SetInt("Other", i);
+            engine->Tick();
+        }
+        EXPECT_TRUE(Eventually([&] { return OnDisk(10 + lockstep); }));
+        Store::SetInt("Coin", 20);
+        engine->SetPaused(true);
+        EXPECT_TRUE(OnDisk(20));
+    }
+}
+
+TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousSaveUsed) {
+    const std::string damage[] = {
+        "", "{\"Coin\": 2", std::string("\0\xff\x01 junk", 8), "[1, 2]", "null", "{\"Coin\": 1.5}", "{\"Coin\": {}}",
+        "{\"Coin\": 2147483648}", "{\"Coin\": 18446744073709551615}", "{\"Coin\": 2} more", std::string(200'000, '['),
+    };
+    for (int round = 1; const std::string& text : damage) {
+        SCOPED_TRACE(text.substr(0, 30));
+        SaveCoins(100 + round);
+        SaveCoins(0);
+        WriteFile(prefs, text);
+        logged.clear();
+
+        Start();
+        EXPECT_EQ(Store::GetInt("Coin"), 100 + round);
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("damaged"), HasSubstr("previous")));
+        engine.reset();
+        EXPECT_TRUE(OnDisk(100 + round));
+        const std::string aside = prefs.string() + ".damaged" + (round > 1 ? std::to_string(round) : "");
+        EXPECT_TRUE(std::filesystem::exists(aside));
+        EXPECT_EQ(ReadFile(aside), text);
+        ++round;
+    }
+}
+
+TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {
+    create_directories(prefs / "a folder");
+    WriteFile(folder / "prefs.previous.json", "junk");
+    SaveCoins(3);
+    EXPECT_TRUE(OnDisk(3));
+    EXPECT_EQ(ReadFile(folder / "prefs.previous.json.damaged"), "junk");
+}
+
+TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
+    for (const bool lockstep : {true, false}) {
+        SaveCoins(1);
+        logged.clear();
+        // Unlike missing permissions, a folder in the way stops root too.
+        const auto obstacle = folder / "prefs.json.tmp";
+        create_directory(obstacle);
+        Start(lockstep);
+        Store::SetInt("Coin", 2);
+        RunForASecond();
+        Store::Flush();
+        EXPECT_TRUE(OnDisk(1));
+        EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot write")));
+
+        remove(obstacle);
+        EXPECT_TRUE(Eventually([&] {
+            RunForASecond();
+            return OnDisk(2);
+        }));
+    }
+}
+
+TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldSaveOrTheNew) {
+    const auto padding = [](int count) { return std::string(20'000, char('a' + count % 26)); };
+    Random random(1);
+    for (int round = 0; round < 200; ++round) {
+        int acknowledgements[2];
+        ASSERT_EQ(pipe(acknowledgements), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            Start();
+            for (int count = Store::GetInt("Coin") + 1;; ++count) {
+                Store::SetInt("Coin", count);
+                Store::SetString("Padding", padding(count));
+                Store::Flush();
+                if (write(acknowledgements[1], &count, sizeof count) < 0) _exit(1);
+            }
+        }
+        close(acknowledgements[1]);
+        int saved = 0;
+        const auto acknowledged = [&] { return read(acknowledgements[0], &saved, sizeof saved) > 0; };
+        EXPECT_TRUE(acknowledged());
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 5000)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        while (acknowledged()) {
+        }
+        close(acknowledgements[0]);
+
+        Start();
+        const int count = Store::GetInt("Coin");
+        ASSERT_THAT(count, AnyOf(saved, saved + 1));
+        ASSERT_EQ(Store::GetString("Padding"), padding(count));
+        ASSERT_THAT(logged, IsEmpty());
+        engine.reset();
+    }
+}
+
+}  // namespace
