@@ -1,0 +1,94 @@
+// The real window on a virtual X server, with key and mouse events that come through that server.
+
+#include "platform/sdl/Window.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/Engine.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/ui/Ui.h"
+#include "platform/sdl/Events.h"
+#include "support/VirtualDisplay.h"
+
+using testing::Contains, testing::ElementsAre, testing::Not;
+
+namespace {
+
+struct Listener : Component {
+    void Note(const char* what) { heard.emplace_back(what); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+
+    std::vector<std::string> heard;
+};
+
+/// A red button of 200 by 200 canvas units in the top left corner of a blue screen of 480 by 270 pixels.
+class WindowTest : public testing::Test {
+protected:
+    WindowTest() {
+        GameObject& canvas = Ui::AddCanvas(engine.scenes.Root(), "canvas", 0);
+        Ui::AddVeil(canvas, {0, 0, 1});
+        Button& button = Ui::AddButton(canvas, Picture::White(), {.at = {-860, 440}, .size = {200, 200}});
+        button.Object().Get<Image>()->color = {1, 0, 0};
+        button.Bind<&Listener::Note>(listener, "click");
+        display.Do("search --sync --name WindowTest windowmove --sync 0 0 windowfocus --sync");
+    }
+
+    bool RunUntil(const std::function<bool()>& condition) {
+        return Eventually([&] {
+            events.Poll();
+            engine.Tick();
+            window.Show(frames.Build(window.FrameSize()), 0);
+            return condition();
+        });
+    }
+
+    VirtualDisplay display;
+    Engine engine{{.screenSize = {480, 270}}};
+    Listener& listener = engine.scenes.Root().AddChild("listener").Add<Listener>();
+    Window window{"WindowTest", engine.options.screenSize};
+    Events events{window};
+    FrameBuilder frames;
+};
+
+TEST_F(WindowTest, KeysReachTheGame) {
+    const std::pair<std::string, Key> keys[] = {{"Left", Key::Left},  {"a", Key::Left},   {"Right", Key::Right}, {"d", Key::Right},
+                                                {"space", Key::Jump}, {"x", Key::Attack}, {"Escape", Key::Back}};
+    for (const auto& [name, key] : keys) {
+        display.Do("keydown " + name);
+        ASSERT_TRUE(RunUntil([key = key] { return Input::KeyHeld(key); })) << name;
+        display.Do("keyup " + name);
+        ASSERT_TRUE(RunUntil([key = key] { return !Input::KeyHeld(key); })) << name;
+    }
+    display.Do("keydown a keydown Left keyup a keydown x");
+    ASSERT_TRUE(RunUntil([] { return Input::KeyHeld(Key::Attack); }));
+    EXPECT_TRUE(Input::KeyHeld(Key::Left)) << "one of its two keys is still down";
+}
+
+TEST_F(WindowTest, AResizedWindowIsLetterboxedForEyeAndMouse) {
+    ASSERT_TRUE(RunUntil([&] { return display.ColorAt(25, 25) == "FF0000"; }));
+    display.Do("search --name WindowTest windowsize --sync 960 740");
+    ASSERT_TRUE(RunUntil([&] { return display.ColorAt(90, 190) == "FF0000"; }));
+    EXPECT_EQ(display.ColorAt(25, 25), "000000");
+    EXPECT_EQ(display.ColorAt(950, 630), "0000FF");
+    EXPECT_EQ(display.ColorAt(950, 650), "000000");
+
+    display.Do("mousemove 25 25 click 1 mousemove 90 190 click 3 key x");
+    ASSERT_TRUE(RunUntil([] { return Input::KeyHeld(Key::Attack); }));
+    ASSERT_TRUE(RunUntil([] { return !Input::KeyHeld(Key::Attack); }));
+    EXPECT_THAT(listener.heard, Not(Contains("click")));
+    display.Do("click 1");
+    EXPECT_TRUE(RunUntil([&] { return std::ranges::count(listener.heard, "click") == 1; }));
+}
+
+TEST_F(WindowTest, LosingTheFocusPausesTheGameAndLetsGoOfKeys) {
+    display.Do("keydown Right");
+    ASSERT_TRUE(RunUntil([] { return Input::KeyHeld(Key::Right); }));
+    listener.heard.clear();
+    display.Do("search --name WindowTest windowunmap --sync");
+    ASSERT_TRUE(RunUntil([&] { return events.InBackground() && !Input::KeyHeld(Key::Right); }));
+    display.Do("keyup Right search --name WindowTest windowmap --sync windowfocus --sync");
+    ASSERT_TRUE(RunUntil([&] { return !events.InBackground(); }));
+    EXPECT_THAT(listener.heard, ElementsAre("pause", "resume"));
+}
+
+}  // namespace
