@@ -11,8 +11,9 @@ namespace {
 
 TEST(Options, AreReadIntoTheLaunch) {
     const Options options = *Options::Parse(
-        Options::Program::Playtest, {"--size", "800x600", "--level-file", TESTS_DIR "/CMakeLists.txt", "--level", "snow:10", "--seed", "9",
-                                     "--now", "2024-02-29T23:59:58", "--time-url", "time", "--remote-config", "remote", "--data", "a b"});
+        Options::Program::Playtest, {"--size", "800x600", "--level-file", TESTS_DIR "/CMakeLists.txt",
+                                     "--level", "snow:10", "--seed", "9", "--now", "2024-02-29T23:59:58",
+                                     "--time-url", "time", "--remote-config", "remote", "--data", "a b"});
     EXPECT_EQ(options.screenSize, (Vec2{800, 600}));
     EXPECT_THAT(*options.launch.testLevel, FieldsAre("snow", 10, TESTS_DIR "/CMakeLists.txt"));
     EXPECT_EQ(options.seed, 9u);

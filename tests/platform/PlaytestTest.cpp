@@ -28,20 +28,23 @@ TEST_F(PlaytestTest, AnswersEachCommandAndSkipsComments) {
     Preset("Number", 7);
     Preset("Text", "seven");
     Launch();
-    const auto answers = Answers("# a comment\n\n step 2\r\nstep 0\nstored Number\nstored Text\nstored Other\nback\nobjects Nothing");
+    const auto answers = Answers(
+        "# a comment\n\n step 2\r\nstep 0\nstored Number\nstored Text\nstored Other\nback\nobjects Nothing");
     ASSERT_THAT(answers, SizeIs(7));
     EXPECT_EQ(answers[0]["tick"], 2);
     EXPECT_EQ(answers[0]["scene"], "StartScene");
     EXPECT_TRUE(answers[0]["level"].is_null());
     EXPECT_EQ(answers[1], answers[0]);
-    EXPECT_EQ(Json(std::vector(answers.begin() + 2, answers.end())).dump(), R"([{"value":7},{"value":"seven"},{"value":null},{},{"objects":[]}])");
+    EXPECT_EQ(Json(std::vector(answers.begin() + 2, answers.end())).dump(),
+              R"([{"value":7},{"value":"seven"},{"value":null},{},{"objects":[]}])");
 }
 
 TEST_F(PlaytestTest, ACommandThatCannotBeDoneAnswersAnErrorAndDoesNothing) {
     Launch();
-    for (const char* line : {"dance", "step", "step -1", "step 1.5", "step 99999999999", "step 1 2", "down up", "down right",
-                             "touch 1 press 0 0", "touch 1 down nan 0", "tap No.Such", "place 1 1", "clock 1e300", "ads some",
-                             "shot /no/such/folder/a.png", "\xff\xfe"}) {
+    for (const char* line :
+         {"dance", "step", "step -1", "step 1.5", "step 99999999999", "step 1 2", "down up", "down right",
+          "touch 1 press 0 0", "touch 1 down nan 0", "tap No.Such", "place 1 1", "clock 1e300", "ads some",
+          "shot /no/such/folder/a.png", "\xff\xfe"}) {
         const auto answers = Answers(line);
         EXPECT_TRUE(answers.size() == 1 && answers[0].contains("error")) << line;
     }

@@ -27,7 +27,9 @@ protected:
         Log::SetSink({});
     }
 
-    void Start(bool lockstep = true) { engine.emplace(EngineOptions{.dataFolder = folder, .lockstep = lockstep}); }
+    void Start(bool lockstep = true) {
+        engine.emplace(EngineOptions{.dataFolder = folder, .lockstep = lockstep});
+    }
     void RunForASecond() {
         for (int i = 0; i < Time::kTicksPerSecond; ++i) engine->Tick();
     }
@@ -36,7 +38,9 @@ protected:
         Store::SetInt("Coin", coins);
         engine.reset();
     }
-    bool OnDisk(int coins) const { return ReadFile(prefs).find(fmt::format("\"Coin\": {}", coins)) != std::string::npos; }
+    bool OnDisk(int coins) const {
+        return ReadFile(prefs).find(fmt::format("\"Coin\": {}", coins)) != std::string::npos;
+    }
 
     TemporaryFolder temporary;
     std::filesystem::path folder = temporary.Path() / "data", prefs = folder / "prefs.json";
@@ -78,8 +82,17 @@ TEST_F(StoreTest, AChangeIsWrittenWithinASecondAndAtOnceOnAPause) {
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousSaveUsed) {
     const std::string damage[] = {
-        "", "{\"Coin\": 2", std::string("\0\xff\x01 junk", 8), "[1, 2]", "null", "{\"Coin\": 1.5}", "{\"Coin\": {}}",
-        "{\"Coin\": 2147483648}", "{\"Coin\": 18446744073709551615}", "{\"Coin\": 2} more", std::string(200'000, '['),
+        "",
+        "{\"Coin\": 2",
+        std::string("\0\xff\x01 junk", 8),
+        "[1, 2]",
+        "null",
+        "{\"Coin\": 1.5}",
+        "{\"Coin\": {}}",
+        "{\"Coin\": 2147483648}",
+        "{\"Coin\": 18446744073709551615}",
+        "{\"Coin\": 2} more",
+        std::string(200'000, '['),
     };
     for (int round = 1; const std::string& text : damage) {
         SCOPED_TRACE(text.substr(0, 30));

@@ -51,8 +51,9 @@ protected:
 };
 
 TEST_F(WindowTest, KeysReachTheGame) {
-    const std::pair<std::string, Key> keys[] = {{"Left", Key::Left},  {"a", Key::Left},   {"Right", Key::Right}, {"d", Key::Right},
-                                                {"space", Key::Jump}, {"x", Key::Attack}, {"Escape", Key::Back}};
+    const std::pair<std::string, Key> keys[] = {
+        {"Left", Key::Left},  {"a", Key::Left},   {"Right", Key::Right}, {"d", Key::Right},
+        {"space", Key::Jump}, {"x", Key::Attack}, {"Escape", Key::Back}};
     for (const auto& [name, key] : keys) {
         display.Do("keydown " + name);
         ASSERT_TRUE(RunUntil([key = key] { return Input::KeyHeld(key); })) << name;

@@ -14,8 +14,10 @@ std::string Run(const std::string& line) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}) {
-    if (!Eventually([&] { return server.Output().ends_with('\n'); })) throw std::runtime_error("Xvfb: " + server.Errors());
+VirtualDisplay::VirtualDisplay()
+    : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}) {
+    if (!Eventually([&] { return server.Output().ends_with('\n'); }))
+        throw std::runtime_error("Xvfb: " + server.Errors());
     setenv("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -26,6 +28,7 @@ void VirtualDisplay::Do(const std::string& commands) const {
 }
 
 std::string VirtualDisplay::ColorAt(int x, int y) const {
-    const std::string listing = Run(fmt::format("import -silent -window root -crop 1x1+{}+{} -depth 8 txt:-", x, y));
+    const std::string listing =
+        Run(fmt::format("import -silent -window root -crop 1x1+{}+{} -depth 8 txt:-", x, y));
     return listing.substr(listing.rfind('#') + 1, 6);
 }

@@ -5,4 +5,6 @@ const std::filesystem::path& Assets::Folder() {
     return folder;
 }
 
-DataNode Assets::Data(std::string_view name) { return DataNode::Load(Folder() / (std::string(name) + ".toml")); }
+DataNode Assets::Data(std::string_view name) {
+    return DataNode::Load(Folder() / (std::string(name) + ".toml"));
+}

@@ -13,23 +13,29 @@ struct DataNode::Document {
 
 namespace {
 
-const toml::node& Raw(const void* node) { return *static_cast<const toml::node*>(node); }
+const toml::node& Raw(const void* node) {
+    return *static_cast<const toml::node*>(node);
+}
 
 }  // namespace
 
-DataNode::DataNode(std::shared_ptr<const Document> document, const void* node) : document(std::move(document)), node(node) {}
+DataNode::DataNode(std::shared_ptr<const Document> document, const void* node)
+    : document(std::move(document)), node(node) {}
 
 DataNode DataNode::Load(const std::filesystem::path& file) {
     if (std::error_code error; !is_regular_file(file, error)) throw InputError(file, "there is no such file");
     try {
-        const auto document = std::make_shared<const Document>(Document{file, toml::parse_file(file.string())});
+        const auto document =
+            std::make_shared<const Document>(Document{file, toml::parse_file(file.string())});
         return {document, static_cast<const toml::node*>(&document->root)};
     } catch (const toml::parse_error& error) {
         throw InputError(file, int(error.source().begin.line), std::string(error.description()));
     }
 }
 
-bool DataNode::Has(std::string_view key) const { return Raw(node).is_table() && Raw(node).as_table()->contains(key); }
+bool DataNode::Has(std::string_view key) const {
+    return Raw(node).is_table() && Raw(node).as_table()->contains(key);
+}
 
 DataNode DataNode::operator[](std::string_view key) const {
     if (!Has(key)) Fail("\"" + std::string(key) + "\" is missing");
@@ -46,7 +52,8 @@ std::vector<DataNode> DataNode::Items() const {
 std::vector<std::pair<std::string, DataNode>> DataNode::Members() const {
     if (!Raw(node).is_table()) Fail("a table is expected");
     std::vector<std::pair<std::string, DataNode>> members;
-    for (const auto& [key, value] : *Raw(node).as_table()) members.emplace_back(key.str(), DataNode(document, &value));
+    for (const auto& [key, value] : *Raw(node).as_table())
+        members.emplace_back(key.str(), DataNode(document, &value));
     std::ranges::stable_sort(members, {}, [](const auto& member) {
         const toml::source_position place = Raw(member.second.node).source().begin;
         return std::pair(place.line, place.column);
@@ -60,8 +67,12 @@ void DataNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
     }
 }
 
-bool DataNode::IsText() const { return Raw(node).is_string(); }
-bool DataNode::IsArray() const { return Raw(node).is_array(); }
+bool DataNode::IsText() const {
+    return Raw(node).is_string();
+}
+bool DataNode::IsArray() const {
+    return Raw(node).is_array();
+}
 
 void DataNode::Read(bool& value) const {
     if (!Raw(node).is_boolean()) Fail("true or false is expected");
@@ -69,7 +80,8 @@ void DataNode::Read(bool& value) const {
 }
 
 void DataNode::Read(int& value) const {
-    if (!Raw(node).is_integer() || !std::in_range<int>(Raw(node).as_integer()->get())) Fail("a whole number is expected");
+    if (!Raw(node).is_integer() || !std::in_range<int>(Raw(node).as_integer()->get()))
+        Fail("a whole number is expected");
     value = int(Raw(node).as_integer()->get());
 }
 
@@ -101,6 +113,12 @@ void DataNode::Read(Color& value) const {
     value = Color::Hex(rgba >> 8, float(rgba & 255) / 255);
 }
 
-const std::string& DataNode::File() const { return document->file; }
-int DataNode::Line() const { return std::max(1, int(Raw(node).source().begin.line)); }
-void DataNode::Fail(const std::string& fault) const { throw InputError(File(), Line(), fault); }
+const std::string& DataNode::File() const {
+    return document->file;
+}
+int DataNode::Line() const {
+    return std::max(1, int(Raw(node).source().begin.line));
+}
+void DataNode::Fail(const std::string& fault) const {
+    throw InputError(File(), Line(), fault);
+}

@@ -37,13 +37,21 @@ struct Vec2 {
     }
 };
 
-constexpr float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
-constexpr float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+constexpr float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Distance(Vec2 a, Vec2 b) {
+    return (a - b).Length();
+}
+constexpr float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
 
 /// Not clamped: `t` outside 0..1 overshoots.
 template <class T>
-constexpr T Lerp(T from, T to, float t) { return from + (to - from) * t; }
+constexpr T Lerp(T from, T to, float t) {
+    return from + (to - from) * t;
+}
 
 /// Goes at most `step` towards `target`, and lands on it exactly.
 inline float MoveTowards(float value, float target, float step) {
@@ -61,11 +69,15 @@ struct Rect {
     static constexpr Rect Around(Vec2 centre, Vec2 size) { return {centre - size / 2, centre + size / 2}; }
     constexpr Vec2 Size() const { return max - min; }
     constexpr Vec2 Centre() const { return (min + max) / 2; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     constexpr bool Overlaps(const Rect& r) const {
         return min.x <= r.max.x && r.min.x <= max.x && min.y <= r.max.y && r.min.y <= max.y;
     }
-    constexpr Rect Grown(float margin) const { return {min - Vec2{margin, margin}, max + Vec2{margin, margin}}; }
+    constexpr Rect Grown(float margin) const {
+        return {min - Vec2{margin, margin}, max + Vec2{margin, margin}};
+    }
     constexpr Rect Including(Vec2 p) const {
         return {{std::min(min.x, p.x), std::min(min.y, p.y)}, {std::max(max.x, p.x), std::max(max.y, p.y)}};
     }
@@ -94,7 +106,10 @@ struct Affine {
     /// The bounds of the mapped rectangle.
     constexpr Rect operator*(const Rect& r) const {
         const Vec2 corner = *this * r.min;
-        return Rect{corner, corner}.Including(*this * r.max).Including(*this * Vec2{r.min.x, r.max.y}).Including(*this * Vec2{r.max.x, r.min.y});
+        return Rect{corner, corner}
+            .Including(*this * r.max)
+            .Including(*this * Vec2{r.min.x, r.max.y})
+            .Including(*this * Vec2{r.max.x, r.min.y});
     }
     /// Negative for a mirroring map.
     constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }

@@ -18,13 +18,15 @@ struct FreeBlock {
 };
 std::array<FreeBlock*, kLargestClass + 1> freeBlocks{};
 
-size_t SizeClass(size_t size) { return (size + kBlockStep - 1) / kBlockStep; }
+size_t SizeClass(size_t size) {
+    return (size + kBlockStep - 1) / kBlockStep;
+}
 
 }  // namespace
 
 void* Recycled::operator new(size_t size) {
     const size_t sizeClass = SizeClass(size);
-    if (sizeClass > kLargestClass || !freeBlocks[sizeClass]) return ::operator new(sizeClass * kBlockStep);
+    if (sizeClass > kLargestClass || !freeBlocks[sizeClass]) return ::operator new(sizeClass* kBlockStep);
     return std::exchange(freeBlocks[sizeClass], freeBlocks[sizeClass]->next);
 }
 

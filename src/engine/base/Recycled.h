@@ -1,4 +1,5 @@
-// Base of small things that come and go during play: their memory is reused, so steady play allocates nothing.
+// Base of small things that come and go during play: their memory is reused, so steady play allocates
+// nothing.
 #pragma once
 
 #include <cstddef>

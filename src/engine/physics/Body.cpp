@@ -19,7 +19,8 @@ void Body::AddForce(Vec2 value) {
 
 void Body::OnEnable() {
     for (const auto& component : Object().Components()) {
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && !collider->IsTrigger()) solid = collider;
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && !collider->IsTrigger())
+            solid = collider;
     }
     RefreshMoving();
 }

@@ -12,14 +12,18 @@ void Collider::SetShape(Shape newShape) {
     OnMoved();
 }
 
-Rect Collider::Bounds() const { return Placed().bounds; }
+Rect Collider::Bounds() const {
+    return Placed().bounds;
+}
 
 const PlacedShape& Collider::Placed() const {
     if (std::exchange(placedStale, false)) placed->Place(shape, Object().World());
     return *placed;
 }
 
-void Collider::OnEnable() { PhysicsWorld::Get().colliders.Changed(*this); }
+void Collider::OnEnable() {
+    PhysicsWorld::Get().colliders.Changed(*this);
+}
 
 void Collider::OnDisable() {
     ++timesDisabled;
@@ -35,4 +39,6 @@ void Collider::OnMoved() {
     if (Live()) PhysicsWorld::Get().colliders.Changed(*this);
 }
 
-void Collider::OnDestroy() { PhysicsWorld::Get().pairs.Forget(*this); }
+void Collider::OnDestroy() {
+    PhysicsWorld::Get().pairs.Forget(*this);
+}

@@ -63,9 +63,9 @@ private:
     Shape shape;
     const std::unique_ptr<PlacedShape> placed;
     mutable bool placedStale = true;
-    int proxy = -1;          // Its node in the index.
-    bool queued = false;     // Waits for the index to catch up with it.
-    bool unexamined = false; // Has moved or appeared since the pairs were last examined.
+    int proxy = -1;           // Its node in the index.
+    bool queued = false;      // Waits for the index to catch up with it.
+    bool unexamined = false;  // Has moved or appeared since the pairs were last examined.
     // Counted, so that a pair can tell when one side was off for a moment between two steps.
     int timesDisabled = 0, timesDeactivated = 0;
 };

@@ -6,7 +6,9 @@
 
 namespace {
 
-ColliderIndex& Colliders() { return PhysicsWorld::Get().colliders; }
+ColliderIndex& Colliders() {
+    return PhysicsWorld::Get().colliders;
+}
 
 /// Equal distances go to the older collider, so that the index's order never shows.
 bool Nearer(const Hit& a, const Hit& b) {
@@ -44,7 +46,9 @@ Rect Swept(const Rect& bounds, Vec2 travel) {
 
 }  // namespace
 
-void Physics::LetMeet(Layer layer, LayerMask others) { Colliders().LetMeet(layer, others); }
+void Physics::LetMeet(Layer layer, LayerMask others) {
+    Colliders().LetMeet(layer, others);
+}
 
 Hit Physics::Linecast(Vec2 from, Vec2 to, LayerMask mask) {
     Hit nearest;
@@ -73,7 +77,8 @@ Hit Physics::CircleCast(Vec2 from, float radius, Vec2 direction, float distance,
     return nearest;
 }
 
-int Physics::Cast(const Collider& collider, Vec2 direction, float distance, LayerMask mask, std::span<Hit> hits) {
+int Physics::Cast(const Collider& collider, Vec2 direction, float distance, LayerMask mask,
+                  std::span<Hit> hits) {
     const Vec2 travel = direction.Normalized() * distance;
     size_t count = 0;
     Colliders().Query(Swept(collider.Bounds(), travel), mask, [&](Collider& other) {

@@ -14,7 +14,8 @@ PlacedShape PlacedShape::Circle(Vec2 centre, float radius) {
 void PlacedShape::Place(const Shape& shape, const Affine& world) {
     constexpr float kLeastArea = 1e-8f;
     if (shape.kind == Shape::Kind::Circle || std::abs(world.Determinant()) < kLeastArea) {
-        *this = Circle(world * shape.offset, shape.size.x / 2 * std::max(world.xAxis.Length(), world.yAxis.Length()));
+        *this = Circle(world * shape.offset,
+                       shape.size.x / 2 * std::max(world.xAxis.Length(), world.yAxis.Length()));
         return;
     }
     const Rect box = Rect::Around(shape.offset, shape.size);

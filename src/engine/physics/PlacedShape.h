@@ -5,9 +5,15 @@
 
 #include "engine/physics/Collider.h"
 
-inline b2Vec2 ToBox2D(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromBox2D(b2Vec2 v) { return {v.x, v.y}; }
-inline b2AABB ToBox2D(const Rect& r) { return {ToBox2D(r.min), ToBox2D(r.max)}; }
+inline b2Vec2 ToBox2D(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromBox2D(b2Vec2 v) {
+    return {v.x, v.y};
+}
+inline b2AABB ToBox2D(const Rect& r) {
+    return {ToBox2D(r.min), ToBox2D(r.max)};
+}
 
 inline const b2Transform kInPlace{b2Vec2(0, 0), b2Rot(0)};
 

@@ -26,7 +26,8 @@ SolidSolver::Motion SolidSolver::Move(const Collider& mover, Vec2 velocity, Coll
     std::ranges::sort(obstacles, {}, &Collider::Serial);
     origin = bounds.Centre();
     for (const Collider* obstacle : obstacles) {
-        AddBody(b2_staticBody, obstacle->Placed()).GetUserData().pointer = reinterpret_cast<uintptr_t>(obstacle);
+        AddBody(b2_staticBody, obstacle->Placed()).GetUserData().pointer =
+            reinterpret_cast<uintptr_t>(obstacle);
     }
     b2Body& body = AddBody(b2_dynamicBody, mover.Placed());
     body.SetLinearVelocity(ToBox2D(velocity));
@@ -71,7 +72,9 @@ void SolidSolver::PreSolve(b2Contact* contact, const b2Manifold* /*old*/) {
         const Vec2 within{std::min(std::max(point.x, inner.min.x), inner.max.x),
                           std::min(std::max(point.y, inner.min.y), inner.max.y)};
         const Vec2 beyondFace = within + outward * (2 * kSeamProbe);
-        const auto covers = [&](const Collider* other) { return other != obstacle && other->Placed().Contains(beyondFace); };
+        const auto covers = [&](const Collider* other) {
+            return other != obstacle && other->Placed().Contains(beyondFace);
+        };
         if (std::ranges::none_of(obstacles, covers)) return;
     }
     contact->SetEnabled(false);

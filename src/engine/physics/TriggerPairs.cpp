@@ -3,7 +3,9 @@
 #include <tuple>
 
 TriggerPairs::Side::Side(Collider& collider)
-    : collider(&collider), timesDisabled(collider.timesDisabled), timesDeactivated(collider.timesDeactivated) {}
+    : collider(&collider),
+      timesDisabled(collider.timesDisabled),
+      timesDeactivated(collider.timesDeactivated) {}
 
 void TriggerPairs::Step(ColliderIndex& index) {
     ended.clear();
@@ -40,7 +42,9 @@ void TriggerPairs::Step(ColliderIndex& index) {
 }
 
 void TriggerPairs::Forget(const Collider& collider) {
-    const auto involved = [&](const Pair& pair) { return pair.a.collider == &collider || pair.b.collider == &collider; };
+    const auto involved = [&](const Pair& pair) {
+        return pair.a.collider == &collider || pair.b.collider == &collider;
+    };
     for (const Pair& pair : pairs) {
         if (!involved(pair)) continue;
         TellExit(pair.a, pair.b);
@@ -50,7 +54,8 @@ void TriggerPairs::Forget(const Collider& collider) {
 }
 
 bool TriggerPairs::Known(const Collider& a, const Collider& b) const {
-    return std::ranges::any_of(pairs, [&](const Pair& pair) { return pair.a.collider == &a && pair.b.collider == &b; });
+    return std::ranges::any_of(
+        pairs, [&](const Pair& pair) { return pair.a.collider == &a && pair.b.collider == &b; });
 }
 
 // A handler may add components or switch its object off, so both are looked at anew for each one.

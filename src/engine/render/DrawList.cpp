@@ -21,15 +21,17 @@ void DrawList::Add(Picture picture, const Affine& toScreen, Color color, Blend b
     if (picture) AddPart(picture, kWhole, picture->bounds, toScreen, color, blend);
 }
 
-void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, const Affine& toScreen, Color color,
-                       Blend blend, std::optional<Color> topColor) {
+void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, const Affine& toScreen,
+                       Color color, Blend blend, std::optional<Color> topColor) {
     const Color top = topColor.value_or(color);
     if (!picture || !picture->page || (color.a <= 0 && top.a <= 0)) return;
     if (!(toScreen * area).Overlaps(clip.value_or(Rect{{}, screenSize}))) return;
 
     const Rect& uv = picture->uv;
     const auto corner = [&](Vec2 at, Vec2 share, Color tint) {
-        return Vertex{toScreen * at, Packed(tint), {Lerp(uv.min.x, uv.max.x, share.x), Lerp(uv.max.y, uv.min.y, share.y)}};
+        return Vertex{toScreen * at,
+                      Packed(tint),
+                      {Lerp(uv.min.x, uv.max.x, share.x), Lerp(uv.max.y, uv.min.y, share.y)}};
     };
     const int first = int(vertices.size());
     vertices.push_back(corner(area.min, part.min, color));
@@ -37,22 +39,26 @@ void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, cons
     vertices.push_back(corner(area.max, part.max, top));
     vertices.push_back(corner({area.min.x, area.max.y}, {part.min.x, part.max.y}, top));
 
-    if (batches.empty() || batches.back().page != picture->page || batches.back().blend != blend || batches.back().clip != clip) {
+    if (batches.empty() || batches.back().page != picture->page || batches.back().blend != blend ||
+        batches.back().clip != clip) {
         batches.push_back({picture->page, blend, clip, int(indices.size())});
     }
     for (const int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(first + offset);
     batches.back().indexCount += 6;
 }
 
-void DrawList::AddSliced(Picture picture, const Rect& area, const Affine& toScreen, Color color, float share) {
+void DrawList::AddSliced(Picture picture, const Rect& area, const Affine& toScreen, Color color,
+                         float share) {
     if (!picture || !picture->page) return;
     const auto& slice = picture->slice;
     const Vec2 own = picture->bounds.Size(), size = area.Size();
     // Borders shrink together when the area is too small for them.
     const float fit = std::min({1.f, size.x / std::max(1e-3f, slice.left + slice.right),
                                 size.y / std::max(1e-3f, slice.top + slice.bottom)});
-    const float xs[] = {area.min.x, area.min.x + slice.left * fit, area.max.x - slice.right * fit, area.max.x};
-    const float ys[] = {area.min.y, area.min.y + slice.bottom * fit, area.max.y - slice.top * fit, area.max.y};
+    const float xs[] = {area.min.x, area.min.x + slice.left * fit, area.max.x - slice.right * fit,
+                        area.max.x};
+    const float ys[] = {area.min.y, area.min.y + slice.bottom * fit, area.max.y - slice.top * fit,
+                        area.max.y};
     const float us[] = {0, slice.left / own.x, 1 - slice.right / own.x, 1};
     const float vs[] = {0, slice.bottom / own.y, 1 - slice.top / own.y, 1};
     const float cut = area.min.x + size.x * share;
@@ -61,7 +67,8 @@ void DrawList::AddSliced(Picture picture, const Rect& area, const Affine& toScre
             const float left = xs[column], right = std::min(xs[column + 1], cut);
             if (right <= left || ys[row + 1] <= ys[row]) continue;
             const float u = Lerp(us[column], us[column + 1], (right - left) / (xs[column + 1] - left));
-            AddPart(picture, {{us[column], vs[row]}, {u, vs[row + 1]}}, {{left, ys[row]}, {right, ys[row + 1]}}, toScreen, color);
+            AddPart(picture, {{us[column], vs[row]}, {u, vs[row + 1]}},
+                    {{left, ys[row]}, {right, ys[row + 1]}}, toScreen, color);
         }
     }
 }
@@ -70,10 +77,12 @@ float DrawList::Coverage() const {
     const Rect screen{{}, screenSize};
     float pixels = 0;
     for (size_t i = 0; i < vertices.size(); i += 4) {
-        const Affine quad{vertices[i + 1].position - vertices[i].position, vertices[i + 3].position - vertices[i].position, vertices[i].position};
+        const Affine quad{vertices[i + 1].position - vertices[i].position,
+                          vertices[i + 3].position - vertices[i].position, vertices[i].position};
         const Rect bounds = quad * kWhole;
         const Vec2 whole = bounds.Size(), seen = bounds.Within(screen).Size();
-        if (whole.x * whole.y > 0) pixels += std::abs(quad.Determinant()) * seen.x * seen.y / (whole.x * whole.y);
+        if (whole.x * whole.y > 0)
+            pixels += std::abs(quad.Determinant()) * seen.x * seen.y / (whole.x * whole.y);
     }
     return pixels / (screenSize.x * screenSize.y);
 }

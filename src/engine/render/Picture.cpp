@@ -35,7 +35,8 @@ private:
             std::string kind, name;
             fields >> kind >> name;
             if (kind == "page") {
-                AtlasPage& added = pages.emplace_back(AtlasPage{int(pages.size()), index.parent_path() / name});
+                AtlasPage& added =
+                    pages.emplace_back(AtlasPage{int(pages.size()), index.parent_path() / name});
                 fields >> added.width >> added.height;
                 if (!exists(added.file)) throw InputError(added.file, "there is no such file");
                 page = &added;
@@ -43,7 +44,8 @@ private:
                 ReadPicture(fields, *page, pictures[name] = {name});
             } else if (kind == "blank") {
                 pictures[name] = {name};
-            } else if (std::string original; kind == "alias" && fields >> original && pictures.contains(original)) {
+            } else if (std::string original;
+                       kind == "alias" && fields >> original && pictures.contains(original)) {
                 (pictures[name] = pictures[original]).name = name;
             } else {
                 fields.setstate(std::ios::failbit);
@@ -54,8 +56,9 @@ private:
 
     static void ReadPicture(std::istream& fields, const AtlasPage& page, PictureData& data) {
         Vec2 at, size;
-        fields >> at.x >> at.y >> size.x >> size.y >> data.bounds.min.x >> data.bounds.min.y >> data.bounds.max.x >>
-            data.bounds.max.y >> data.slice.left >> data.slice.top >> data.slice.right >> data.slice.bottom >> data.opaque;
+        fields >> at.x >> at.y >> size.x >> size.y >> data.bounds.min.x >> data.bounds.min.y >>
+            data.bounds.max.x >> data.bounds.max.y >> data.slice.left >> data.slice.top >> data.slice.right >>
+            data.slice.bottom >> data.opaque;
         const Vec2 texel{1.f / float(page.width), 1.f / float(page.height)};
         data.page = &page;
         data.uv = {at * texel, (at + size) * texel};
@@ -74,12 +77,17 @@ Catalogue& TheCatalogue() {
 }  // namespace
 
 Picture::Picture(std::string_view name) : data(TheCatalogue().Find(name)) {
-    if (!data) throw InputError(Catalogue::IndexOf(name), "there is no picture \"" + std::string(name) + "\"");
+    if (!data)
+        throw InputError(Catalogue::IndexOf(name), "there is no picture \"" + std::string(name) + "\"");
 }
 
-bool Picture::Exists(std::string_view name) { return TheCatalogue().Find(name) != nullptr; }
+bool Picture::Exists(std::string_view name) {
+    return TheCatalogue().Find(name) != nullptr;
+}
 
-Picture Picture::White() { return "font/white"; }
+Picture Picture::White() {
+    return "font/white";
+}
 
 Picture Picture::InSkin(std::string_view skin) const {
     return data->name.substr(0, data->name.find('@')) + '@' + std::string(skin);

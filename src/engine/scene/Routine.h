@@ -4,8 +4,8 @@
 #include <coroutine>
 #include <utility>
 
-#include "engine/base/Recycled.h"
 #include "engine/base/Callback.h"
+#include "engine/base/Recycled.h"
 #include "engine/base/Time.h"
 
 class RunningRoutine;

@@ -1,8 +1,8 @@
 // Handle of a value that is being moved over time.
 #pragma once
 
-#include "engine/tween/Ease.h"
 #include "engine/scene/Routine.h"
+#include "engine/tween/Ease.h"
 
 enum class LoopType { Restart, Yoyo };
 

@@ -42,68 +42,95 @@ Vec2 AlongPath(Vec2 start, const std::vector<Vec2>& waypoints, bool closed, floa
 }  // namespace
 
 Tween Tweens::Move(GameObject& object, Vec2 world, float seconds) {
-    return Towards(object, world, seconds, [&] { return object.Position(); }, [&](Vec2 p) { object.SetPosition(p); });
+    return Towards(
+        object, world, seconds, [&] { return object.Position(); }, [&](Vec2 p) { object.SetPosition(p); });
 }
 
 Tween Tweens::MoveX(GameObject& object, float worldX, float seconds) {
-    return Towards(object, worldX, seconds, [&] { return object.Position().x; },
-                   [&](float x) { object.SetPosition({x, object.Position().y}); });
+    return Towards(
+        object, worldX, seconds, [&] { return object.Position().x; },
+        [&](float x) {
+            object.SetPosition({x, object.Position().y});
+        });
 }
 
 Tween Tweens::MoveY(GameObject& object, float worldY, float seconds) {
-    return Towards(object, worldY, seconds, [&] { return object.Position().y; },
-                   [&](float y) { object.SetPosition({object.Position().x, y}); });
+    return Towards(
+        object, worldY, seconds, [&] { return object.Position().y; },
+        [&](float y) {
+            object.SetPosition({object.Position().x, y});
+        });
 }
 
 Tween Tweens::LocalMove(GameObject& object, Vec2 local, float seconds) {
-    return Towards(object, local, seconds, [&] { return object.LocalPosition(); }, [&](Vec2 p) { object.SetLocalPosition(p); });
+    return Towards(
+        object, local, seconds, [&] { return object.LocalPosition(); },
+        [&](Vec2 p) { object.SetLocalPosition(p); });
 }
 
 Tween Tweens::LocalMoveX(GameObject& object, float localX, float seconds) {
-    return Towards(object, localX, seconds, [&] { return object.LocalPosition().x; },
-                   [&](float x) { object.SetLocalPosition({x, object.LocalPosition().y}); });
+    return Towards(
+        object, localX, seconds, [&] { return object.LocalPosition().x; },
+        [&](float x) {
+            object.SetLocalPosition({x, object.LocalPosition().y});
+        });
 }
 
 Tween Tweens::LocalMoveY(GameObject& object, float localY, float seconds) {
-    return Towards(object, localY, seconds, [&] { return object.LocalPosition().y; },
-                   [&](float y) { object.SetLocalPosition({object.LocalPosition().x, y}); });
+    return Towards(
+        object, localY, seconds, [&] { return object.LocalPosition().y; },
+        [&](float y) {
+            object.SetLocalPosition({object.LocalPosition().x, y});
+        });
 }
 
 Tween Tweens::Scale(GameObject& object, Vec2 scale, float seconds) {
-    return Towards(object, scale, seconds, [&] { return object.LocalScale(); }, [&](Vec2 s) { object.SetLocalScale(s); });
+    return Towards(
+        object, scale, seconds, [&] { return object.LocalScale(); },
+        [&](Vec2 s) { object.SetLocalScale(s); });
 }
 
-Tween Tweens::Scale(GameObject& object, float scale, float seconds) { return Scale(object, Vec2{scale, scale}, seconds); }
+Tween Tweens::Scale(GameObject& object, float scale, float seconds) {
+    return Scale(object, Vec2{scale, scale}, seconds);
+}
 
 Tween Tweens::Rotate(GameObject& object, float degrees, float seconds) {
-    return Towards(object, degrees, seconds, [&object, degrees] { return degrees + std::remainder(object.LocalRotation() - degrees, 360.f); },
-                   [&](float angle) { object.SetLocalRotation(angle); });
+    return Towards(
+        object, degrees, seconds,
+        [&object, degrees] { return degrees + std::remainder(object.LocalRotation() - degrees, 360.f); },
+        [&](float angle) { object.SetLocalRotation(angle); });
 }
 
 Tween Tweens::RotateBy(GameObject& object, float degrees, float seconds) {
-    return Start(object, seconds, [&] { return object.LocalRotation(); },
-                 [&object, degrees](float from, float t) { object.SetLocalRotation(from + degrees * t); });
+    return Start(
+        object, seconds, [&] { return object.LocalRotation(); },
+        [&object, degrees](float from, float t) { object.SetLocalRotation(from + degrees * t); });
 }
 
 Tween Tweens::Path(GameObject& object, std::vector<Vec2> waypoints, bool closed, float seconds) {
-    return Start(object, seconds, [&] { return object.Position(); },
-                 [&object, waypoints = std::move(waypoints), closed](Vec2 from, float t) {
-                     object.SetPosition(AlongPath(from, waypoints, closed, t));
-                 });
+    return Start(
+        object, seconds, [&] { return object.Position(); },
+        [&object, waypoints = std::move(waypoints), closed](Vec2 from, float t) {
+            object.SetPosition(AlongPath(from, waypoints, closed, t));
+        });
 }
 
 Tween Tweens::Fade(Renderer& renderer, float alpha, float seconds) {
-    return Towards(renderer, alpha, seconds, [&] { return renderer.color.a; }, [&](float a) { renderer.color.a = a; });
+    return Towards(
+        renderer, alpha, seconds, [&] { return renderer.color.a; }, [&](float a) { renderer.color.a = a; });
 }
 
 Tween Tweens::Tint(Renderer& renderer, Color color, float seconds) {
-    return Towards(renderer, color, seconds, [&] { return renderer.color; }, [&](Color c) { renderer.color = c; });
+    return Towards(
+        renderer, color, seconds, [&] { return renderer.color; }, [&](Color c) { renderer.color = c; });
 }
 
 Tween Tweens::Value(const Tracked& owner, float from, float to, float seconds, Callback<float> apply) {
-    return Towards(owner, to, seconds, [from] { return from; }, std::move(apply));
+    return Towards(
+        owner, to, seconds, [from] { return from; }, std::move(apply));
 }
 
 void Tweens::Kill(const Tracked& target) {
-    for (const auto& tween : Engine::The<TweenSystem>().tweens) tween->killed |= tween->target.Get() == &target;
+    for (const auto& tween : Engine::The<TweenSystem>().tweens)
+        tween->killed |= tween->target.Get() == &target;
 }
