@@ -51,8 +51,7 @@ GameObject& AddMagnetAura(GameObject& hero) {
                               .speed = {0},
                               .size = {1.5f},
                               .endSize = 0.45f,
-                              .followsObject = true,
-                              .playOnEnable = false};
+                              .followsObject = true};
     auto& group = aura.Add<EffectPartical>();
     group.par = {aura.Add<ParticleSystem>(field, kBehindHero)};
     group.loop = true;
