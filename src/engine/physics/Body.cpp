@@ -17,11 +17,14 @@ void Body::AddForce(Vec2 value) {
     RefreshMoving();
 }
 
-void Body::OnEnable() {
+void Body::Start() {
     for (const auto& component : Object().Components()) {
         if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && !collider->IsTrigger())
             solid = collider;
     }
+}
+
+void Body::OnEnable() {
     RefreshMoving();
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     friend class PhysicsWorld;
 
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     /// Only a body that has a reason to move takes part in the step.

@@ -31,14 +31,8 @@ void TriggerPairs::Step(ColliderIndex& index) {
     });
     begun.assign(pairs.begin() + ptrdiff_t(kept), pairs.end());
 
-    for (const Pair& pair : ended) {
-        TellExit(pair.a, pair.b);
-        TellExit(pair.b, pair.a);
-    }
-    for (const Pair& pair : begun) {
-        TellEnter(pair.a, pair.b);
-        TellEnter(pair.b, pair.a);
-    }
+    for (const Pair& pair : ended) Tell(pair, &Component::OnTriggerExit);
+    for (const Pair& pair : begun) Tell(pair, &Component::OnTriggerEnter);
 }
 
 void TriggerPairs::Forget(const Collider& collider) {
@@ -46,9 +40,7 @@ void TriggerPairs::Forget(const Collider& collider) {
         return pair.a.collider == &collider || pair.b.collider == &collider;
     };
     for (const Pair& pair : pairs) {
-        if (!involved(pair)) continue;
-        TellExit(pair.a, pair.b);
-        TellExit(pair.b, pair.a);
+        if (involved(pair)) Tell(pair, &Component::OnTriggerExit);
     }
     std::erase_if(pairs, involved);
 }
@@ -58,18 +50,14 @@ bool TriggerPairs::Known(const Collider& a, const Collider& b) const {
         pairs, [&](const Pair& pair) { return pair.a.collider == &a && pair.b.collider == &b; });
 }
 
-// A handler may add components or switch its object off, so both are looked at anew for each one.
-void TriggerPairs::TellEnter(const Side& hearer, const Side& other) {
-    const GameObject& object = hearer.collider->Object();
-    for (size_t i = 0; i < object.Components().size() && object.ActiveInHierarchy(); ++i) {
-        object.Components()[i]->OnTriggerEnter(*other.collider);
-    }
-}
-
-void TriggerPairs::TellExit(const Side& hearer, const Side& other) {
-    if (hearer.collider->timesDeactivated != hearer.timesDeactivated) return;
-    const GameObject& object = hearer.collider->Object();
-    for (size_t i = 0; i < object.Components().size() && object.ActiveInHierarchy(); ++i) {
-        object.Components()[i]->OnTriggerExit(*other.collider);
+void TriggerPairs::Tell(const Pair& pair, Event event) {
+    for (const auto& [hearer, other] : {pair, Pair{pair.b, pair.a}}) {
+        // An object that has been off since the pair was found has begun a new life, as a pooled one does.
+        if (hearer.collider->timesDeactivated != hearer.timesDeactivated) continue;
+        // A handler may add components or switch its object off, so both are looked at anew for each one.
+        const GameObject& object = hearer.collider->Object();
+        for (size_t i = 0; i < object.Components().size() && object.ActiveInHierarchy(); ++i) {
+            (*object.Components()[i].*event)(*other.collider);
+        }
     }
 }

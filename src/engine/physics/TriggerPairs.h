@@ -12,6 +12,8 @@ public:
     void Forget(const Collider& collider);
 
 private:
+    using Event = void (Component::*)(Collider&);
+
     struct Side {
         explicit Side(Collider& collider);
         bool Interrupted() const { return collider->timesDisabled != timesDisabled; }
@@ -25,8 +27,7 @@ private:
     };
 
     bool Known(const Collider& a, const Collider& b) const;
-    static void TellEnter(const Side& hearer, const Side& other);
-    static void TellExit(const Side& hearer, const Side& other);
+    static void Tell(const Pair& pair, Event event);
 
     std::vector<Pair> pairs, begun, ended;
 };

@@ -119,11 +119,13 @@ void Rig::Rebase() {
 }
 
 void Rig::RefreshBusy() {
-    const bool wanted = running && std::ranges::any_of(tracks, [this](const RigTrack& track) {
+    const bool expects = std::ranges::any_of(tracks, [this](const RigTrack& track) {
                             return track.queuedEmpty ||
                                    (!track.Finished() &&
                                     (track.onComplete || (listener && !track.current.clip->events.empty())));
                         });
+    if (!std::exchange(expecting, expects)) expectingSince = Now();
+    const bool wanted = running && expecting;
     if (std::exchange(busy, wanted) == wanted) return;
     busy ? Rigs::Get().busy.Add(*this) : Rigs::Get().busy.Remove(*this);
 }
@@ -146,7 +148,7 @@ void Rig::AdvanceTrack(RigTrack& track) {
         const double overdue = elapsed - (isEvent ? clip.events[track.nextEvent].time : clip.length);
         if (overdue < 0) return;
         // What passed while nobody listened is not made up for.
-        const bool recent = overdue <= 2 * Time::Delta(clock) * timeScale + 2 * kTolerance;
+        const bool recent = overdue <= Now() - expectingSince + 2 * kTolerance;
         if (isEvent) {
             const std::string& name = clip.events[track.nextEvent++].name;
             if (recent) listener(name);

@@ -103,5 +103,7 @@ private:
     float fillPhase = 0, timeScale = 1;
     Clock clock = Clock::Game;
     double base = 0, since = 0;
+    double expectingSince = 0;
+    bool expecting = false;  // Something that is to come has a listener.
     bool running = false, busy = false;
 };

@@ -38,7 +38,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void GameObject::SetActive(bool on) {
-    if (activeSelf == on) return;
+    if (activeSelf == on || (on && retired)) return;
     activeSelf = on;
     RefreshActive();
 }

@@ -107,4 +107,5 @@ private:
     mutable Affine world;
     mutable bool worldStale = true;  // A stale object's whole subtree is stale.
     bool activeSelf, active;
+    bool retired = false;  // About to be deleted: no callback can switch it on again.
 };

@@ -29,7 +29,10 @@ void Wait::await_suspend(Routine::Frame frame) const {
 Callback<> Wait::UntilCalled(Routine::Frame frame) {
     RunningRoutine* running = frame.promise().running;
     running->Sleep(frame, {Kind::Signal});
-    return {running, &RunningRoutine::Resume};
+    // A loop's completion calls again in every round, which must not cut a later wait short.
+    return {running, [running, sleep = running->sleeps] {
+                if (running->sleeps == sleep) running->Resume();
+            }};
 }
 
 void RunningRoutine::Resume() {
@@ -37,6 +40,7 @@ void RunningRoutine::Resume() {
 }
 
 void RunningRoutine::Sleep(Routine::Frame frame, Wait newWait) {
+    ++sleeps;
     innermost = frame;
     wait = newWait;
     wakeTime = Time::Now(wait.clock) + wait.seconds;

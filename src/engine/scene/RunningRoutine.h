@@ -17,5 +17,6 @@ public:
     Wait wait;
     double wakeTime = 0;
     int64_t sleepTick = 0;
+    int64_t sleeps = 0;  ///< Tells one wait from the next.
     bool ended = false;  ///< Its frames are freed later, because it may be the one that is running.
 };

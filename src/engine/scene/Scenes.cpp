@@ -114,6 +114,7 @@ void Scenes::DestroyAll() {
 }
 
 void Scenes::Retire(GameObject& object) {
+    object.retired = true;
     object.SetActive(false);
     std::vector<GameObject*> subtree{&object};
     CollectDescendants(object, subtree);
