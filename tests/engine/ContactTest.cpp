@@ -33,8 +33,11 @@ TEST_F(ContactTest, ATriggerMeetsWhatItsLayerMeetsWithoutAnyBody) {
         Collider::Type a, b;
         Layer layerOfB;
         bool meet;
-    } cases[] = {{kTrigger, kTrigger, kThings, true}, {kTrigger, kSolid, kThings, true}, {kSolid, kTrigger, kThings, true},
-                 {kSolid, kSolid, kThings, false},    {kTrigger, kTrigger, kStrangers, false}};
+    } cases[] = {{kTrigger, kTrigger, kThings, true},
+                 {kTrigger, kSolid, kThings, true},
+                 {kSolid, kTrigger, kThings, true},
+                 {kSolid, kSolid, kThings, false},
+                 {kTrigger, kTrigger, kStrangers, false}};
     for (const auto& [a, b, layer, meet] : cases) {
         AddThing("a", {}, a);
         AddThing("b", {0.9f, 0}, b, layer);
@@ -67,21 +70,46 @@ TEST_F(ContactTest, WhatAChangeToOneSideOfAPairRaises) {
         std::function<void(GameObject&, Collider&)> change;
         Lines heard;
     } cases[] = {
-        {"moved a little", [](GameObject& a, Collider&) { a.SetPosition({0.3f, 0}); }, {}},
-        {"mirrored", [](GameObject& a, Collider&) { a.SetLocalScale({-1, 1}); }, {}},
+        {"moved a little",
+         [](GameObject& a, Collider&) {
+             a.SetPosition({0.3f, 0});
+         },
+         {}},
+        {"mirrored",
+         [](GameObject& a, Collider&) {
+             a.SetLocalScale({-1, 1});
+         },
+         {}},
         {"resized", [](GameObject&, Collider& shape) { shape.SetShape(Shape::Circle(3)); }, {}},
-        {"re-parented", [&](GameObject& a, Collider&) { a.SetParent(&Root().AddChild("lift", {9, 9})); }, {}},
-        {"away and back", [](GameObject& a, Collider&) { a.SetPosition({9, 0}), a.SetPosition({}); }, {}},
-        {"moved away", [](GameObject& a, Collider&) { a.SetPosition({1.1f, 0}); }, kBothExit},
+        {"re-parented",
+         [&](GameObject& a, Collider&) {
+             a.SetParent(&Root().AddChild("lift", {9, 9}));
+         },
+         {}},
+        {"away and back",
+         [](GameObject& a, Collider&) {
+             a.SetPosition({9, 0}), a.SetPosition({});
+         },
+         {}},
+        {"moved away",
+         [](GameObject& a, Collider&) {
+             a.SetPosition({1.1f, 0});
+         },
+         kBothExit},
         {"collider off", [](GameObject&, Collider& shape) { shape.SetEnabled(false); }, kBothExit},
         {"object off", [](GameObject& a, Collider&) { a.SetActive(false); }, {"b exit a"}},
         {"destroyed", [](GameObject& a, Collider&) { a.Destroy(); }, {"b exit a"}},
-        {"collider off and on", [](GameObject&, Collider& shape) { shape.SetEnabled(false), shape.SetEnabled(true); },
+        {"collider off and on",
+         [](GameObject&, Collider& shape) { shape.SetEnabled(false), shape.SetEnabled(true); },
          {"a exit b", "b exit a", "a enter b", "b enter a"}},
-        {"object off and on", [](GameObject& a, Collider&) { a.SetActive(false), a.SetActive(true); },
+        {"object off and on",
+         [](GameObject& a, Collider&) { a.SetActive(false), a.SetActive(true); },
          {"b exit a", "a enter b", "b enter a"}},
         {"listener disabled, moved away",
-         [](GameObject& a, Collider&) { a.Get<Probe>()->SetEnabled(false), a.SetPosition({9, 0}); }, kBothExit},
+         [](GameObject& a, Collider&) {
+             a.Get<Probe>()->SetEnabled(false), a.SetPosition({9, 0});
+         },
+         kBothExit},
     };
     for (const auto& [name, change, heard] : cases) {
         Probe& a = AddThing("a");
@@ -115,7 +143,8 @@ TEST_F(ContactTest, FeetComeBeforeTheBodyThoughTheyAreYounger) {
     AddThing("enemy");
     AddThing("body", {0.8f, 0});
     ColliderOf(AddThing("feet", {-0.8f, 0})).contactPriority = 1;
-    EXPECT_EQ(HeardIn(1), (Lines{"enemy enter feet", "feet enter enemy", "enemy enter body", "body enter enemy"}));
+    EXPECT_EQ(HeardIn(1),
+              (Lines{"enemy enter feet", "feet enter enemy", "enemy enter body", "body enter enemy"}));
 }
 
 }  // namespace

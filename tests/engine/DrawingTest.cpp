@@ -74,7 +74,8 @@ TEST_F(DrawingTest, ARigShowsItsSkinTintAndFill) {
 
 TEST_F(DrawingTest, StretchedEdgesHaveNoDarkFringe) {
     Fill(kScreen, Color::Hex(0xff0000));
-    list.Add("fixtures/shapes/body", Affine::From({-50, 0}, 0, {7.3f, 7.3f}) * Affine::From({0, -90}), kWhite);
+    list.Add("fixtures/shapes/body", Affine::From({-50, 0}, 0, {7.3f, 7.3f}) * Affine::From({0, -90}),
+             kWhite);
     EXPECT_THAT(Rasterise(list).pixels, Each(kRed));
 }
 
@@ -82,7 +83,8 @@ TEST_F(DrawingTest, TilesJoinWithoutGapOrOverlap) {
     const Affine askew = Affine::From({-100.5f, -150}, 20, {0.37f, 0.37f});
     for (float x = 0; x < 1600; x += 100) {
         for (float y = 0; y < 1200; y += 100) {
-            list.AddPart("fixtures/shapes/tile", DrawList::kWhole, {{x, y}, {x + 100, y + 100}}, askew, kWhite.WithAlpha(0.4f));
+            list.AddPart("fixtures/shapes/tile", DrawList::kWhole, {{x, y}, {x + 100, y + 100}}, askew,
+                         kWhite.WithAlpha(0.4f));
         }
     }
     EXPECT_THAT(Rasterise(list).pixels, Each(Pixel{0, 102, 0, 255}));
@@ -107,7 +109,12 @@ TEST_F(DrawingTest, BlendsClipsAndGradients) {
 TEST_F(DrawingTest, ASlicedPictureKeepsItsBordersAndCanBePartlyFilled) {
     list.AddSliced("fixtures/shapes/panel", kScreen, {}, kWhite, 0.5f);
     const Raster frame = Rasterise(list);
-    for (const auto& [x, y, pixel] : {std::tuple{7, 100, kRed}, {8, 100, kBlue}, {50, 191, kBlue}, {50, 192, kRed}, {99, 100, kBlue}, {100, 100, kDark}}) {
+    for (const auto& [x, y, pixel] : {std::tuple{7, 100, kRed},
+                                      {8, 100, kBlue},
+                                      {50, 191, kBlue},
+                                      {50, 192, kRed},
+                                      {99, 100, kBlue},
+                                      {100, 100, kDark}}) {
         EXPECT_EQ(frame.At(x, y), pixel) << x << ", " << y;
     }
 }
@@ -116,7 +123,8 @@ TEST_F(DrawingTest, TextIsMeasuredByCharactersLinesAndKerning) {
     const auto measure = [](std::string_view text) { return Font::Measure(text, {}, 0); };
     const Vec2 word = measure("Bramble");
     EXPECT_THAT(measure("hop\nBramble"), IsAt(word.x, 2 * word.y));
-    EXPECT_THAT(Font::Measure("Bramble Bramble Bramble", {.wraps = true}, 1.5f * word.x), IsAt(word.x, 3 * word.y));
+    EXPECT_THAT(Font::Measure("Bramble Bramble Bramble", {.wraps = true}, 1.5f * word.x),
+                IsAt(word.x, 3 * word.y));
     EXPECT_LT(measure("AV").x, measure("A").x + measure("V").x - 0.5f);
     EXPECT_EQ(measure("é").x, measure("e").x);
     EXPECT_NE(measure("…").x, measure("?").x);
@@ -146,7 +154,8 @@ TEST_F(DrawingTest, TextIsAlignedAndShrunkIntoItsBox) {
 TEST_F(DrawingTest, NoOutlineCutsIntoALetter) {
     const auto letters = [&](bool outlined) {
         list.Begin(kScreen.max);
-        Font::Draw(list, "WAVY", {.size = 60, .outlined = outlined}, {{-99, 0}, {99, 99}}, kUpright, Color::Hex(0x00ff00), kBlack);
+        Font::Draw(list, "WAVY", {.size = 60, .outlined = outlined}, {{-99, 0}, {99, 99}}, kUpright,
+                   Color::Hex(0x00ff00), kBlack);
         return Rasterise(list).pixels;
     };
     EXPECT_TRUE(letters(true) == letters(false));

@@ -38,7 +38,8 @@ TEST_F(LifeCycleTest, ASceneIsWiredWholeBeforeItWakesAndOnlyKeptObjectsOutliveIt
     Heard();
     engine.scenes.Load("next");
     EXPECT_TRUE(old);
-    EXPECT_EQ(HeardIn(1), (Lines{"old disable", "old destroy", "wired", "new awake", "new enable", "new start"}));
+    EXPECT_EQ(HeardIn(1),
+              (Lines{"old disable", "old destroy", "wired", "new awake", "new enable", "new start"}));
     EXPECT_FALSE(old);
     EXPECT_EQ(kept->Position(), (Vec2{3, 4}));
     EXPECT_THROW(engine.scenes.Load("unknown"), std::out_of_range);
@@ -56,7 +57,9 @@ TEST_F(LifeCycleTest, StartComesBeforeTheNextPhaseWhereverAComponentIsMade) {
     };
     makeOnceIn("fixed");
     makeOnceIn("update");
-    EXPECT_EQ(HeardIn(1), (Lines{"maker start", "maker start", "made in fixed start", "maker update", "made in fixed update", "made in update start", "end of frame", "end of frame"}));
+    EXPECT_EQ(HeardIn(1),
+              (Lines{"maker start", "maker start", "made in fixed start", "maker update",
+                     "made in fixed update", "made in update start", "end of frame", "end of frame"}));
 }
 
 TEST_F(LifeCycleTest, AComponentSwitchedOffBeforeItsTurnLosesIt) {
@@ -107,7 +110,8 @@ TEST_F(LifeCycleTest, AnythingMayBeDoneInsideAnyCallback) {
             if (parent) parent->Destroy();
             const Lines heard = HeardIn(1);
             const auto count = [&](const char* ending) {
-                return std::ranges::count_if(heard, [&](const std::string& line) { return line.ends_with(ending); });
+                return std::ranges::count_if(heard,
+                                             [&](const std::string& line) { return line.ends_with(ending); });
             };
             EXPECT_EQ(count("enable"), count("disable"));
             EXPECT_FALSE(parent);

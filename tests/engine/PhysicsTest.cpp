@@ -28,7 +28,9 @@ protected:
         }
     }
 
-    const std::vector<Shape> kHeroShapes{Shape::Box({0.6f, 1}, {0, 0.5f}), Shape::Circle(0.5f, {0, 0.5f})};
+    const std::vector<Shape> kHeroShapes{
+        Shape::Box({0.6f, 1}, {0, 0.5f}), Shape::Circle(0.5f, {0, 0.5f}),
+        Shape::Polygon({{-0.2f, 0}, {0.2f, 0}, {0.3f, 0.1f}, {0.3f, 1}, {-0.3f, 1}, {-0.3f, 0.1f}})};
 };
 
 TEST_F(PhysicsTest, CastsFindTheNearestColliderOfTheirLayers) {
@@ -49,7 +51,11 @@ TEST_F(PhysicsTest, CastsFindTheNearestColliderOfTheirLayers) {
         {"circle", Physics::CircleCast({}, 0.5f, {1, 0}, 10, kGround), &near, {2, 0}, 1.5f},
         {"line from inside", Physics::Linecast({3, 0.5f}, {10, 0}, kGround), &near, {3, 0.5f}, 0},
         {"line of no length", Physics::Linecast({3, 0}, {3, 0}, kGround), &near, {3, 0}, 0},
-        {"circle from inside", Physics::CircleCast({1.8f, 0}, 0.5f, {-1, 0}, 1, kGround), &near, {1.8f, 0}, 0},
+        {"circle from inside",
+         Physics::CircleCast({1.8f, 0}, 0.5f, {-1, 0}, 1, kGround),
+         &near,
+         {1.8f, 0},
+         0},
         {"too short", Physics::Raycast({3, 5}, {0, -1}, 3.9f, kGround), nullptr, {}, 0},
         {"circle passes", Physics::CircleCast({0, 1.6f}, 0.5f, {1, 0}, 10, kGround), nullptr, {}, 0},
         {"other layer", Physics::Linecast({3, 0}, {10, 0}, kHero), nullptr, {}, 0},
@@ -128,7 +134,7 @@ TEST_F(PhysicsTest, NothingSnagsOnTheSeamsOfAFloor) {
         for (const float drop : {0.f, 0.37f, 2.f, 5.f}) {
             Body& hero = AddHero({kStart, drop}, shape);
             Walk(hero, 7, 300);
-            EXPECT_THAT(hero.Position(), IsAt(kStart + 35, 0, 0.1f)) << "dropped from " << drop;
+            EXPECT_THAT(hero.Position(), IsAt(kStart + 35, 0, kSkin)) << "dropped from " << drop;
         }
     }
 }
@@ -156,7 +162,8 @@ TEST_F(PhysicsTest, NoRunningAndJumpingGetsIntoTheBlocksOfARoom) {
         for (int move = 0; move < 400; ++move) {
             hero.SetVelocity({0, random.Range(-25.f, 25.f)});
             Walk(hero, random.Range(-12.f, 12.f), 10);
-            ASSERT_FALSE(Physics::OverlapCircle(hero.Position(), 0.3f - kSkin, kGround)) << "in move " << move;
+            ASSERT_FALSE(Physics::OverlapCircle(hero.Position(), 0.3f - kSkin, kGround))
+                << "in move " << move;
         }
     }
 }

@@ -81,7 +81,9 @@ protected:
 
 constexpr const char* kDummyRig = "fixtures/dummy";
 
-inline void PrintTo(Vec2 v, std::ostream* out) { *out << '(' << v.x << ", " << v.y << ')'; }
+inline void PrintTo(Vec2 v, std::ostream* out) {
+    *out << '(' << v.x << ", " << v.y << ')';
+}
 
 inline testing::Matcher<Vec2> IsAt(float x, float y, float tolerance = 1e-3f) {
     return testing::FieldsAre(testing::FloatNear(x, tolerance), testing::FloatNear(y, tolerance));

@@ -126,7 +126,8 @@ TEST_F(RigTest, UnknownNamesAreRefused) {
 }
 
 TEST(RigFile, AFaultIsNamedWithItsLine) {
-    const std::string slots = "slots = [{ name = 'body', bone = 'root' }]\n", clip = slots + "[animations.a]\nlength = 1\n";
+    const std::string slots = "slots = [{ name = 'body', bone = 'root' }]\n",
+                      clip = slots + "[animations.a]\nlength = 1\n";
     const std::pair<std::string, const char*> cases[] = {
         {"slots = [{ name = 'body' }]", ":2: there is no bone \"body\""},
         {"slots = [{ name = 'tail', bone = 'root' }]", ":2: there is no picture \"fixtures/shapes/tail\""},
@@ -141,7 +142,8 @@ TEST(RigFile, AFaultIsNamedWithItsLine) {
     const std::string file = testing::TempDir() + "rig" + std::to_string(getpid()) + ".toml";
     for (const auto& [text, fault] : cases) {
         std::ofstream(file) << "art = 'fixtures/shapes'\n" << text;
-        EXPECT_THAT([&] { ReadRig(DataNode::Load(file)); }, testing::ThrowsMessage<InputError>(testing::StartsWith(file + fault)));
+        EXPECT_THAT([&] { ReadRig(DataNode::Load(file)); },
+                    testing::ThrowsMessage<InputError>(testing::StartsWith(file + fault)));
     }
     std::filesystem::remove(file);
 }

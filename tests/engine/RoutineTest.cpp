@@ -40,8 +40,8 @@ TEST_F(RoutineTest, WaitsTakeWholeTicksOfTheirOwnClock) {
         float timeScale;
         int ticks;
     } cases[] = {
-        {Wait::Seconds(0.5f), 1, 30},  {Wait::Seconds(0.1f), 1, 6},      {Wait::Seconds(0.02f), 1, 2},
-        {Wait::Seconds(0.5f), 0, -1},  {Wait::RealSeconds(0.5f), 0, 30}, {Wait::NextFrame(), 0, 1},
+        {Wait::Seconds(0.5f), 1, 30}, {Wait::Seconds(0.1f), 1, 6},      {Wait::Seconds(0.02f), 1, 2},
+        {Wait::Seconds(0.5f), 0, -1}, {Wait::RealSeconds(0.5f), 0, 30}, {Wait::NextFrame(), 0, 1},
         {Wait::EndOfFrame(), 0, 1},
     };
     for (const auto& [wait, timeScale, ticks] : cases) {

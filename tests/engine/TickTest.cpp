@@ -39,10 +39,12 @@ TEST_F(TickTest, PhasesComeInTheirOrder) {
     });
     Input::FeedTouch(0, TouchPhase::Down, engine.options.screenSize / 2);
     engine.scenes.Load("next");
-    engine.mailbox.RunInBackground([&](const Mailbox::Sender& sender) { sender.Post([&] { log.push_back("post"); }); });
+    engine.mailbox.RunInBackground(
+        [&](const Mailbox::Sender& sender) { sender.Post([&] { log.push_back("post"); }); });
 
-    EXPECT_EQ(HeardIn(1), (Lines{"post", "load", "input", "probe fixed", "probe enter ball", "probe update", "delayed call",
-                                 "routine", "tween", "rig", "probe visible", "end of frame", "probe destroy"}));
+    EXPECT_EQ(HeardIn(1), (Lines{"post", "load", "input", "probe fixed", "probe enter ball", "probe update",
+                                 "delayed call", "routine", "tween", "rig", "probe visible", "end of frame",
+                                 "probe destroy"}));
 }
 
 TEST_F(TickTest, TurnsFollowCreationNotTheHierarchyNorTheSwitching) {
@@ -79,7 +81,8 @@ TEST_F(TickTest, AtTimeScaleZeroOnlyFramesAndRealTimeGoOn) {
 TEST(Seeds, DecidePlayWhateverTheDecoration) {
     const auto roll = [](uint64_t seed, int particles) {
         Engine engine({.seed = seed});
-        auto& spray = engine.scenes.Root().AddChild("spray").Add<ParticleSystem>(ParticleStyle{.burst = particles});
+        auto& spray =
+            engine.scenes.Root().AddChild("spray").Add<ParticleSystem>(ParticleStyle{.burst = particles});
         engine.Tick();
         EXPECT_EQ(spray.Count(), particles);
         return Random::Play().Range(0, 1'000'000);

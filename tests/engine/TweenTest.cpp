@@ -34,7 +34,10 @@ TEST_F(TweenTest, RunsOnItsOwnClockAndTimeScale) {
         Clock clock;
         float gameScale, ownScale;
         int ticks;
-    } cases[] = {{Clock::Game, 0, 1, -1}, {Clock::Real, 0, 1, 60}, {Clock::Game, 1, 2, 30}, {Clock::Real, 0, 0.5f, 120}};
+    } cases[] = {{Clock::Game, 0, 1, -1},
+                 {Clock::Real, 0, 1, 60},
+                 {Clock::Game, 1, 2, 30},
+                 {Clock::Real, 0, 0.5f, 120}};
     for (const auto& [clock, gameScale, ownScale, ticks] : cases) {
         Time::SetScale(gameScale);
         Tweens::MoveX(object, 1, 1).SetClock(clock).SetTimeScale(ownScale).OnComplete(Noting("complete"));
@@ -44,7 +47,8 @@ TEST_F(TweenTest, RunsOnItsOwnClockAndTimeScale) {
 }
 
 TEST_F(TweenTest, LoopsRestartOrTurnBack) {
-    for (const auto& [type, inSecondRound, atEnd] : {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}}) {
+    for (const auto& [type, inSecondRound, atEnd] :
+         {std::tuple{LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}}) {
         object.SetPosition({});
         Tweens::MoveX(object, 4, 1).SetEase(Ease::Linear).SetLoops(2, type).OnComplete(Noting("complete"));
         EXPECT_NEAR(XAfter(75), inSecondRound, 1e-3);
@@ -54,7 +58,8 @@ TEST_F(TweenTest, LoopsRestartOrTurnBack) {
 }
 
 TEST_F(TweenTest, PausesRewindsAndIsKilledWithoutCompleting) {
-    const Tween tween = Tweens::MoveX(object, 6, 1).SetEase(Ease::Linear).KeepAlive().OnComplete(Noting("complete"));
+    const Tween tween =
+        Tweens::MoveX(object, 6, 1).SetEase(Ease::Linear).KeepAlive().OnComplete(Noting("complete"));
     Step(10);
     tween.Pause();
     EXPECT_NEAR(XAfter(100), 1, 1e-3);

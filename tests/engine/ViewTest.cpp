@@ -13,7 +13,9 @@ protected:
     ViewTest() { watched = {"visible", "invisible"}; }
 
     /// A unit square.
-    Sprite& AddSprite(Vec2 at = {}, int order = 0) { return AddProbe("a", at).Object().Add<Sprite>(Picture::White(), order); }
+    Sprite& AddSprite(Vec2 at = {}, int order = 0) {
+        return AddProbe("a", at).Object().Add<Sprite>(Picture::White(), order);
+    }
     FollowCamera& Follow(GameObject& target) {
         FollowCamera& follower = camera.Add<FollowCamera>();
         follower.follow = target;
@@ -27,7 +29,8 @@ protected:
     std::vector<Vec2> Drawn(float blend = 1) {
         const std::vector<Vertex>& vertices = frames.Build({1920, 1080}, blend).Vertices();
         std::vector<Vec2> centres;
-        for (size_t i = 0; i < vertices.size(); i += 4) centres.push_back((vertices[i].position + vertices[i + 2].position) / 2);
+        for (size_t i = 0; i < vertices.size(); i += 4)
+            centres.push_back((vertices[i].position + vertices[i + 2].position) / 2);
         return centres;
     }
 
@@ -36,7 +39,8 @@ protected:
 };
 
 TEST(View, IsAsWideOnEveryScreenAndAsHighAsItsShapeMakesIt) {
-    for (const auto& [screen, height] : {std::pair{Vec2{1280, 720}, 10.8f}, {{1024, 768}, 14.4f}, {{2400, 1080}, 8.64f}}) {
+    for (const auto& [screen, height] :
+         {std::pair{Vec2{1280, 720}, 10.8f}, {{1024, 768}, 14.4f}, {{2400, 1080}, 8.64f}}) {
         const Engine engine({.screenSize = screen});
         EXPECT_THAT(Camera::View().Size(), IsAt(19.2f, height));
         EXPECT_THAT(Camera::ScreenToWorld({}), IsAt(-9.6f, height / 2));
@@ -60,7 +64,8 @@ TEST_F(ViewTest, VisibilityGoesByBoundsAndTheCamera) {
 
 TEST_F(ViewTest, ARendererSwitchedOffRaisesNothingAndForgetsThatItWasSeen) {
     Sprite& sprite = AddSprite();
-    const std::function<void(bool)> switches[] = {[&](bool on) { sprite.SetEnabled(on); }, [&](bool on) { sprite.SetActive(on); }};
+    const std::function<void(bool)> switches[] = {[&](bool on) { sprite.SetEnabled(on); },
+                                                  [&](bool on) { sprite.SetActive(on); }};
     for (const auto& turn : switches) {
         sprite.SetPosition({});
         ASSERT_EQ(HeardIn(1), Lines{"a visible"});
@@ -111,7 +116,8 @@ TEST_F(ViewTest, TheConfinerHoldsTheViewAndItsShake) {
 }
 
 TEST_F(ViewTest, AnIconHasAWorldPositionThatKeepsUpWithTheCamera) {
-    const Image& icon = Ui::AddImage(Ui::AddCanvas(Root(), "hud", 0), {}, {.at = {100, -50}, .anchor = Anchor::kTopLeft});
+    const Image& icon =
+        Ui::AddImage(Ui::AddCanvas(Root(), "hud", 0), {}, {.at = {100, -50}, .anchor = Anchor::kTopLeft});
     Follow(Root().AddChild("hero", {200, 10})).framing.limit = {};
     Step();
     EXPECT_THAT(icon.Position(), IsAt(200 - 9.6f + 1, 10 + 5.4f - 0.5f));
@@ -124,7 +130,8 @@ TEST_F(ViewTest, TheWorldIsDrawnByOrderThenAgeAndCanvasesOverIt) {
     AddSprite({3, 0}, 5);
     AddSprite({1, 0}, -5);
     AddSprite({30, 0});
-    EXPECT_THAT(Drawn(), testing::ElementsAre(IsAt(1060, 540), IsAt(1160, 540), IsAt(1260, 540), IsAt(1360, 540), IsAt(1460, 540)));
+    EXPECT_THAT(Drawn(), testing::ElementsAre(IsAt(1060, 540), IsAt(1160, 540), IsAt(1260, 540),
+                                              IsAt(1360, 540), IsAt(1460, 540)));
 }
 
 TEST_F(ViewTest, FramesLieBetweenTheLastTwoTicksButNotAcrossAJump) {
@@ -134,11 +141,31 @@ TEST_F(ViewTest, FramesLieBetweenTheLastTwoTicksButNotAcrossAJump) {
         std::function<void()> change;
         float x;
     } cases[] = {
-        {"moved", [&] { sprite.SetPosition({1, 0}); }, 25},
-        {"camera moved", [&] { camera.SetPosition({1, 0}); }, -25},
-        {"teleported", [&] { sprite.SetPosition({5, 0}); }, 500},
-        {"camera cut", [&] { camera.SetPosition({5, 0}); }, -500},
-        {"reused", [&] { sprite.SetActive(false), sprite.SetPosition({1, 0}), sprite.SetActive(true); }, 100},
+        {"moved",
+         [&] {
+             sprite.SetPosition({1, 0});
+         },
+         25},
+        {"camera moved",
+         [&] {
+             camera.SetPosition({1, 0});
+         },
+         -25},
+        {"teleported",
+         [&] {
+             sprite.SetPosition({5, 0});
+         },
+         500},
+        {"camera cut",
+         [&] {
+             camera.SetPosition({5, 0});
+         },
+         -500},
+        {"reused",
+         [&] {
+             sprite.SetActive(false), sprite.SetPosition({1, 0}), sprite.SetActive(true);
+         },
+         100},
     };
     for (const auto& [name, change, x] : cases) {
         sprite.SetPosition({});

@@ -6,6 +6,10 @@ constexpr int kVelocityIterations = 4, kPositionIterations = 8;
 constexpr float kReachMargin = 0.2f;
 constexpr float kSeamProbe = 0.05f;
 
+bool Aslant(Vec2 direction) {
+    return std::min(std::abs(direction.x), std::abs(direction.y)) > 1e-3f;
+}
+
 }  // namespace
 
 SolidSolver::SolidSolver() {
@@ -66,16 +70,21 @@ void SolidSolver::PreSolve(b2Contact* contact, const b2Manifold* /*old*/) {
     contact->GetWorldManifold(&manifold);
     const Vec2 outward = FromBox2D(first ? manifold.normal : -manifold.normal);
     const Rect inner = obstacle->Bounds().Grown(-kSeamProbe);
+    // A rounded shape meets a box's corner aslant. That is no real corner if either of its faces is hidden.
+    const bool atCorner = obstacle->GetShape().kind == Shape::Kind::Box &&
+                          !Aslant(obstacle->Object().World().xAxis.Normalized()) && Aslant(outward);
 
     for (int i = 0; i < contact->GetManifold()->pointCount; ++i) {
         const Vec2 point = FromBox2D(manifold.points[i]) + origin;
         const Vec2 within{std::min(std::max(point.x, inner.min.x), inner.max.x),
                           std::min(std::max(point.y, inner.min.y), inner.max.y)};
-        const Vec2 beyondFace = within + outward * (2 * kSeamProbe);
-        const auto covers = [&](const Collider* other) {
-            return other != obstacle && other->Placed().Contains(beyondFace);
+        const auto hidden = [&](Vec2 side) {
+            return std::ranges::any_of(obstacles, [&](const Collider* other) {
+                return other != obstacle &&
+                       other->Placed().Contains(within + side.Normalized() * (2 * kSeamProbe));
+            });
         };
-        if (std::ranges::none_of(obstacles, covers)) return;
+        if (!(atCorner ? hidden({outward.x, 0}) || hidden({0, outward.y}) : hidden(outward))) return;
     }
     contact->SetEnabled(false);
 }

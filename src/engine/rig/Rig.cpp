@@ -120,10 +120,9 @@ void Rig::Rebase() {
 
 void Rig::RefreshBusy() {
     const bool expects = std::ranges::any_of(tracks, [this](const RigTrack& track) {
-                            return track.queuedEmpty ||
-                                   (!track.Finished() &&
-                                    (track.onComplete || (listener && !track.current.clip->events.empty())));
-                        });
+        return track.queuedEmpty ||
+               (!track.Finished() && (track.onComplete || (listener && !track.current.clip->events.empty())));
+    });
     if (!std::exchange(expecting, expects)) expectingSince = Now();
     const bool wanted = running && expecting;
     if (std::exchange(busy, wanted) == wanted) return;

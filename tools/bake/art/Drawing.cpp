@@ -26,6 +26,11 @@ Pixel Unpremultiplied(uint32_t argb) {
     return {channel(16), channel(8), channel(0), uint8_t(alpha)};
 }
 
+/// Absurd lengths stay absurd, but do not overflow.
+int Whole(double pixels) {
+    return int(std::clamp(pixels, -1e8, 1e8));
+}
+
 Rect ToRect(Area area) {
     return {{float(area.x), float(area.y)}, {float(area.x + area.width), float(area.y + area.height)}};
 }
@@ -71,7 +76,7 @@ private:
     Piece Boxed(Element group, const Rect& box) {
         const Vec2 size = box.Size() * Scale(group);
         if (size.x <= 0 || size.y <= 0) svg.Fail(group, "data-box has no size");
-        const int width = int(std::ceil(size.x)), height = int(std::ceil(size.y));
+        const int width = Whole(std::ceil(size.x)), height = Whole(std::ceil(size.y));
         CheckSize(group, width, height);
         Bitmap bitmap = Render(group, box, width, height);
         return bitmap.Ink().Empty() ? Piece{} : Piece{.bitmap = std::move(bitmap), .bounds = box};
@@ -108,9 +113,9 @@ private:
         rsvg_handle_get_geometry_for_layer(measurer.get(), Link(group).c_str(), &viewport, &ink, nullptr,
                                            &error);
         Check(group, error);
-        const int x = int(std::floor(ink.x * scale)), y = int(std::floor(ink.y * scale));
-        return {x, y, int(std::ceil((ink.x + ink.width) * scale)) - x,
-                int(std::ceil((ink.y + ink.height) * scale)) - y};
+        const int x = Whole(std::floor(ink.x * scale)), y = Whole(std::floor(ink.y * scale));
+        return {x, y, Whole(std::ceil((ink.x + ink.width) * scale)) - x,
+                Whole(std::ceil((ink.y + ink.height) * scale)) - y};
     }
 
     Bitmap Render(Element group, const Rect& view, int width, int height) {

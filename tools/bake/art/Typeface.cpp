@@ -14,7 +14,7 @@ using Typeface = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
 /// Glyphs are drawn this large and then shrunk, so that rounding to pixels does not show.
 constexpr int kMasterSize = 400;
-constexpr int kOutlineWidth = 36;
+constexpr int kOutlineWidth = 42;
 /// Thickens the letters to hold their own beside the art's heavy lines.
 constexpr int kExtraWeight = 6;
 constexpr int kSmallestKerning = 3;
@@ -30,11 +30,10 @@ std::u16string Characters() {
     return characters;
 }
 
-Typeface Open(const std::filesystem::path& file, int stroke) {
+Typeface Open(const std::filesystem::path& file) {
     Typeface font(TTF_OpenFont(file.c_str(), kMasterSize), TTF_CloseFont);
     if (!font) throw InputError(file, TTF_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    TTF_SetFontOutline(font.get(), stroke);
     return font;
 }
 
@@ -57,13 +56,23 @@ struct Shape {
     Bitmap ink;
     int x = 0, y = 0;
 
-    /// With the stroke along its edge added, which reaches equally far on every side.
-    Shape Thickened(Bitmap stroke) const {
-        const int left = (stroke.width - ink.width) / 2, top = (stroke.height - ink.height) / 2;
-        const Bitmap inside = ink.Cropped({-left, -top, stroke.width, stroke.height});
-        for (size_t i = 0; i < stroke.pixels.size(); ++i)
-            stroke.pixels[i].a = std::max(stroke.pixels[i].a, inside.pixels[i].a);
-        return {std::move(stroke), x - left, y - top};
+    /// With a round pen drawn over it. FreeType's own stroker leaves specks in small counters.
+    Shape Thickened(int radius) const {
+        Bitmap thick(ink.width + 2 * radius, ink.height + 2 * radius);
+        const auto solid = [&](int column, int row) {
+            return ink.Has(column, row) && ink.At(column, row).a >= 128;
+        };
+        for (int row = 0; row < ink.height; ++row) {
+            for (int first = 0, end = 0; first < ink.width; first = ++end) {
+                while (solid(end, row)) ++end;
+                for (int down = -radius; down <= radius && end > first; ++down) {
+                    const int reach = int(std::lround(std::sqrt(radius * radius - down * down)));
+                    std::fill_n(&thick.At(radius + first - reach, radius + row + down),
+                                end - first + 2 * reach, Pixel{.a = 255});
+                }
+            }
+        }
+        return {std::move(thick), x - radius, y - radius};
     }
 
     Piece Shrunk(int factor, std::string name) const {
@@ -124,22 +133,21 @@ void WriteMetrics(const Typeface& font, const std::filesystem::path& file) {
 
 std::vector<Piece> BakeTypeface(const std::filesystem::path& font, const std::filesystem::path& metrics) {
     TTF_Init();
-    const Typeface plain = Open(font, 0), heavy = Open(font, kExtraWeight),
-                   outlined = Open(font, kOutlineWidth);
-    WriteMetrics(plain, metrics);
+    const Typeface typeface = Open(font);
+    WriteMetrics(typeface, metrics);
 
     std::vector<Piece> pieces{{.name = "font/white",
                                .bitmap = {4, 4, {255, 255, 255, 255}},
                                .bounds = Rect::Around({}, {100, 100})}};
     for (const char16_t code : Characters()) {
         int left = 0, top = 0;
-        TTF_GlyphMetrics(plain.get(), code, &left, nullptr, nullptr, &top, nullptr);
-        const Shape glyph{Render(plain, code), left, -top};
-        for (const auto& [kind, stroke] : {std::pair{"fill", &heavy}, {"outline", &outlined}}) {
-            const Shape shape = glyph.Thickened(Render(*stroke, code));
+        TTF_GlyphMetrics(typeface.get(), code, &left, nullptr, nullptr, &top, nullptr);
+        const Shape glyph{Render(typeface, code), left, -top};
+        for (const auto& [kind, radius] : {std::pair{"fill", kExtraWeight}, {"outline", kOutlineWidth}}) {
+            const Shape shape = glyph.Thickened(radius);
             for (const auto& size : kSizes) {
                 std::string name = fmt::format("font/{}/{}/{}", size.name, kind, int(code));
-                pieces.push_back(shape.ink.pixels.empty() ? Piece{.name = name}
+                pieces.push_back(glyph.ink.pixels.empty() ? Piece{.name = name}
                                                           : shape.Shrunk(size.shrink, name));
             }
         }
