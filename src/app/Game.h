@@ -15,10 +15,12 @@ public:
         std::unique_ptr<Device> device;
         std::unique_ptr<AudioOutput> audio;
         bool lockstep = true;
+        std::function<void(std::string_view)> onAnalyticsEvent;
     };
 
     /// Builds the first scene. Throws `InputError`.
     Game(const Options& options, Host host);
 
+    bool adsInStock = true;  ///< Whether the local ad networks have anything to show.
     Engine engine;
 };

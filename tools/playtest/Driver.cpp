@@ -50,7 +50,7 @@ private:
 
 Driver::Driver(const Options& options)
     : game(options,
-           {std::make_unique<ScriptedDevice>(*this, options.now), std::make_unique<ClipRecorder>(journal)}) {
+           {.device = std::make_unique<ScriptedDevice>(*this, options.now), .audio = std::make_unique<ClipRecorder>(journal), .onAnalyticsEvent = [this](std::string_view name) { journal.events.emplace_back(name); }}) {
     game.engine.mailbox.WaitForWork();
 }
 
@@ -93,6 +93,7 @@ void Driver::Back() {
 
 void Driver::SetAds(AdSupply supply) {
     online = supply != AdSupply::Offline;
+    game.adsInStock = supply == AdSupply::Ready;
 }
 
 std::vector<Driver::ReachableButton> Driver::Buttons() const {

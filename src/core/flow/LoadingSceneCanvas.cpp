@@ -18,17 +18,24 @@ void LoadingSceneCanvas::Awake() {
     }
     Object().KeepAcrossScenes();
     Instance = this;
+    SetCovering(false);
 }
 
 void LoadingSceneCanvas::ShowLoading(Callback<> showBgBlackComplete, Callback<> hideBgBlackComplete) {
     PickTip();
     ++showings;
-    bgBlack->takesTouches = true;
+    SetCovering(true);
     StartRoutine(Show(std::move(showBgBlackComplete), std::move(hideBgBlackComplete)));
 }
 
 void LoadingSceneCanvas::HideLoading(Callback<> showBgBlackComplete, Callback<> hideBgBlackComplete) {
     StartRoutine(Hide(std::move(showBgBlackComplete), std::move(hideBgBlackComplete)));
+}
+
+// Keys too: the back key could pause a level, and the fades with it, behind a cover that no touch gets past.
+void LoadingSceneCanvas::SetCovering(bool on) const {
+    bgBlack->takesTouches = on;
+    keyBlocker->SetEnabled(on);
 }
 
 void LoadingSceneCanvas::PickTip() const {
@@ -55,6 +62,6 @@ Routine LoadingSceneCanvas::Hide(Callback<> whenBlack, Callback<> whenClear) {
     whenBlack();
     co_await Tweens::Fade(*bgBlack, 0, speedSwitchScene);
     // The next change may have begun meanwhile.
-    if (showing == showings) bgBlack->takesTouches = false;
+    if (showing == showings) SetCovering(false);
     whenClear();
 }

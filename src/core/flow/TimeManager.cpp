@@ -59,7 +59,7 @@ void TimeManager::Succeed(std::optional<int64_t> timestamp) {
     time = *timestamp / kMillisecondsPerSecond;
     dateTime = Device::Current().ToLocal(std::chrono::sys_seconds(std::chrono::seconds(time)));
     RunCallback();
-    DEBUG::LogError("TimeManager date : " + DateText(dateTime));
+    DEBUG::LogError(fmt::format("TimeManager date : {}", DateText(dateTime).View()));
 }
 
 void TimeManager::Fail(std::string_view reason) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Finger.h"
+#include "engine/input/KeyBlocker.h"
 #include "engine/ui/Button.h"
 
 namespace {
@@ -30,8 +31,8 @@ public:
     void Tick() override {
         ApplyTouches();
         for (KeyState& key : keys) {
-            key.pressed = std::exchange(key.struck, false);
-            key.held = key.down || key.pressed;
+            key.pressed = std::exchange(key.struck, false) && !KeyBlocker::AnyLive();
+            key.held = (key.down && !KeyBlocker::AnyLive()) || key.pressed;
             if (key.pressed) key.since = Time::Tick();
         }
         const KeyState &left = Of(Key::Left), &right = Of(Key::Right);

@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/store/Store.h"
+#include "scenes/start/StartScreens.h"
 #include "services/ads/AdsGameManager.h"
 #include "services/analytics/ProjectFirebase.h"
 #include "services/messages/CloudMessage.h"
@@ -47,6 +48,9 @@ void BuildStartScene(GameObject& root, const LaunchSettings& settings) {
     root.AddChild("CloudMessage").Add<CloudMessage>();
     root.AddChild("ProjectNotification").Add<ProjectNotification>();
     AddAdManager(root);
+    AddVideoOverlay(root);
+    AddLoadingCover(root);
+    AddSplash(root);
 }
 
 void AddSoundManager(GameObject& root) {
