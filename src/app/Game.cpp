@@ -16,7 +16,8 @@ Game::Game(const Options& options, Host host)
     Outside::Provide<HttpClient>(std::make_unique<CurlHttpClient>());
     Outside::Provide<DisplayAdClient>(std::make_unique<LocalDisplayAds>(adsInStock));
     Outside::Provide<VideoAdClient>(std::make_unique<LocalVideoAds>(adsInStock));
-    Outside::Provide<AnalyticsClient>(std::make_unique<FileAnalytics>(options.dataFolder, std::move(host.onAnalyticsEvent)));
+    Outside::Provide<AnalyticsClient>(
+        std::make_unique<FileAnalytics>(options.dataFolder, std::move(host.onAnalyticsEvent)));
     Outside::Provide<RemoteConfigClient>(std::make_unique<UrlRemoteConfig>(options.launch.remoteConfigUrl));
     Outside::Provide<PushClient>(std::make_unique<InboxPush>(options.dataFolder));
     Outside::Provide<ReminderClient>(std::make_unique<FileReminder>(options.dataFolder));

@@ -43,7 +43,8 @@ void Configure(CURL* request, const Settings& settings) {
     curl_easy_setopt(request, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(request, CURLOPT_QUICK_EXIT, 1L);  // Giving up does not wait for a name lookup.
     curl_easy_setopt(request, CURLOPT_WRITEFUNCTION, Receive);
-    if (!settings.authorities.empty()) curl_easy_setopt(request, CURLOPT_CAINFO, settings.authorities.c_str());
+    if (!settings.authorities.empty())
+        curl_easy_setopt(request, CURLOPT_CAINFO, settings.authorities.c_str());
 }
 
 /// Through the multi interface, because that can be left at any moment.

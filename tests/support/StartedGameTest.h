@@ -38,7 +38,8 @@ protected:
     /// How many lines since the last `ForgetLines` hold that text.
     int LinesWith(std::string_view text) {
         const std::scoped_lock lock(mutex);
-        return int(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return int(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
     void ForgetLines() {
         const std::scoped_lock lock(mutex);

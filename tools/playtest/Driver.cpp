@@ -50,7 +50,9 @@ private:
 
 Driver::Driver(const Options& options)
     : game(options,
-           {.device = std::make_unique<ScriptedDevice>(*this, options.now), .audio = std::make_unique<ClipRecorder>(journal), .onAnalyticsEvent = [this](std::string_view name) { journal.events.emplace_back(name); }}) {
+           {.device = std::make_unique<ScriptedDevice>(*this, options.now),
+            .audio = std::make_unique<ClipRecorder>(journal),
+            .onAnalyticsEvent = [this](std::string_view name) { journal.events.emplace_back(name); }}) {
     game.engine.mailbox.WaitForWork();
 }
 

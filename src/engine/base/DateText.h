@@ -13,7 +13,9 @@ public:
         const auto day = std::chrono::floor<std::chrono::days>(moment);
         const std::chrono::year_month_day date(day);
         const std::chrono::hh_mm_ss time(moment - day);
-        fmt::format_to(std::back_inserter(letters), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(date.year()), unsigned(date.month()), unsigned(date.day()), time.hours().count(), time.minutes().count(), time.seconds().count());
+        fmt::format_to(std::back_inserter(letters), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", int(date.year()),
+                       unsigned(date.month()), unsigned(date.day()), time.hours().count(),
+                       time.minutes().count(), time.seconds().count());
     }
 
     std::string_view View() const { return {letters.data(), letters.size()}; }

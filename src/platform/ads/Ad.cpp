@@ -19,8 +19,10 @@ bool Ad::Show(bool rewarded, std::string buttonLabel, Callback<bool> done) {
 
     Ui::AddVeil(canvas, kBackground);
     Ui::AddImage(canvas, "ads/placeholder/billboard", {{0, 90}});
-    Ui::AddText(canvas, "Advertisement", {.size = 44, .align = Align::Left}, {{300, -85}, {500, 70}, Anchor::kTopLeft});
-    Ui::AddText(canvas, rewarded ? "Watch to the end for your reward" : "The game goes on in a moment", {.size = 52}, {{0, -240}, {1400, 80}});
+    Ui::AddText(canvas, "Advertisement", {.size = 44, .align = Align::Left},
+                {{300, -85}, {500, 70}, Anchor::kTopLeft});
+    Ui::AddText(canvas, rewarded ? "Watch to the end for your reward" : "The game goes on in a moment",
+                {.size = 52}, {{0, -240}, {1400, 80}});
     GameObject& track = Ui::AddImage(canvas, "ui/frames/track", {{0, -325}, {800, 48}}).Object();
     ad.progress = Ui::AddImage(track, "ui/frames/trackFill", {{}, {784, 34}});
     ad.countdown = Ui::AddText(track, "", {.size = 56}, {{450, 0}, {80, 80}});

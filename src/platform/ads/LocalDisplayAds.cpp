@@ -24,7 +24,9 @@ public:
             for (const AdEvent& waiting : std::exchange(queue->events, {})) queue->listener(waiting);
         });
     }
-    void RaiseLoadResult(bool loaded) const { Raise(loaded ? AdEvent{Kind::Loaded} : AdEvent{Kind::FailedToLoad, "No fill"}); }
+    void RaiseLoadResult(bool loaded) const {
+        Raise(loaded ? AdEvent{Kind::Loaded} : AdEvent{Kind::FailedToLoad, "No fill"});
+    }
 
 private:
     struct Queue {
@@ -37,7 +39,8 @@ private:
 
 class LocalFullScreenAd : public FullScreenAd, public Tracked {
 public:
-    LocalFullScreenAd(const bool& inStock, bool rewarded, AdListener listener) : inStock(inStock), rewarded(rewarded), events(std::move(listener)) {}
+    LocalFullScreenAd(const bool& inStock, bool rewarded, AdListener listener)
+        : inStock(inStock), rewarded(rewarded), events(std::move(listener)) {}
 
     void Load() override { events.RaiseLoadResult(loaded = inStock); }
     bool IsLoaded() const override { return loaded && inStock; }
@@ -66,7 +69,10 @@ private:
 class LocalBanner : public BannerAd {
 public:
     LocalBanner(const bool& inStock, Size form, Edge edge, AdListener listener)
-        : inStock(inStock), size{form == Size::Standard ? kStandardWidth : Screen::kCanvasWidth, kHeight}, edge(edge), events(std::move(listener)) {}
+        : inStock(inStock),
+          size{form == Size::Standard ? kStandardWidth : Screen::kCanvasWidth, kHeight},
+          edge(edge),
+          events(std::move(listener)) {}
     ~LocalBanner() override {
         if (canvas) canvas->Destroy();
     }
@@ -75,7 +81,8 @@ public:
         events.RaiseLoadResult(inStock);
         if (!inStock || canvas) return;
         canvas = Ui::AddCanvas(Engine::Current().scenes.PersistentRoot(), "Banner", Ad::kCanvasOrder - 1);
-        const Place place = edge == Edge::Top ? Place{{0, -kHeight / 2}, size, Anchor::kTop} : Place{{0, kHeight / 2}, size, Anchor::kBottom};
+        const Place place = edge == Edge::Top ? Place{{0, -kHeight / 2}, size, Anchor::kTop}
+                                              : Place{{0, kHeight / 2}, size, Anchor::kBottom};
         Image& strip = Ui::AddImage(*canvas, "ui/frames/plank", place);
         strip.takesTouches = true;
         Ui::AddText(strip.Object(), "Advertisement", {}, {});
@@ -97,14 +104,17 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FullScreenAd> LocalDisplayAds::MakeInterstitial(const std::string& /*unit*/, AdListener listener) {
+std::unique_ptr<FullScreenAd> LocalDisplayAds::MakeInterstitial(const std::string& /*unit*/,
+                                                                AdListener listener) {
     return std::make_unique<LocalFullScreenAd>(inStock, false, std::move(listener));
 }
 
-std::unique_ptr<FullScreenAd> LocalDisplayAds::MakeRewardedVideo(const std::string& /*unit*/, AdListener listener) {
+std::unique_ptr<FullScreenAd> LocalDisplayAds::MakeRewardedVideo(const std::string& /*unit*/,
+                                                                 AdListener listener) {
     return std::make_unique<LocalFullScreenAd>(inStock, true, std::move(listener));
 }
 
-std::unique_ptr<BannerAd> LocalDisplayAds::MakeBanner(const std::string& /*unit*/, BannerAd::Size size, BannerAd::Edge edge, AdListener listener) {
+std::unique_ptr<BannerAd> LocalDisplayAds::MakeBanner(const std::string& /*unit*/, BannerAd::Size size,
+                                                      BannerAd::Edge edge, AdListener listener) {
     return std::make_unique<LocalBanner>(inStock, size, edge, std::move(listener));
 }

@@ -10,7 +10,8 @@ public:
 
     std::unique_ptr<FullScreenAd> MakeInterstitial(const std::string& unit, AdListener listener) override;
     std::unique_ptr<FullScreenAd> MakeRewardedVideo(const std::string& unit, AdListener listener) override;
-    std::unique_ptr<BannerAd> MakeBanner(const std::string& unit, BannerAd::Size size, BannerAd::Edge edge, AdListener listener) override;
+    std::unique_ptr<BannerAd> MakeBanner(const std::string& unit, BannerAd::Size size, BannerAd::Edge edge,
+                                         AdListener listener) override;
 
 private:
     const bool& inStock;

@@ -4,7 +4,8 @@
 #include "engine/base/DateText.h"
 #include "engine/base/Log.h"
 
-FileAnalytics::FileAnalytics(const std::filesystem::path& dataFolder, Observer observer) : observer(std::move(observer)) {
+FileAnalytics::FileAnalytics(const std::filesystem::path& dataFolder, Observer observer)
+    : observer(std::move(observer)) {
     if (!dataFolder.empty()) file = dataFolder / "analytics.jsonl";
 }
 

@@ -22,13 +22,16 @@ void FileReminder::Send(const Reminder& reminder) {
     const Color color = reminder.iconColor;
     JsonWriter json;
     json.Open('{').Member("due", DateText(Device::Current().Now() + delay).View());
-    json.Member("delaySeconds", int64_t{delay.count()}).Member("title", reminder.title).Member("text", reminder.text);
+    json.Member("delaySeconds", int64_t{delay.count()})
+        .Member("title", reminder.title)
+        .Member("text", reminder.text);
     json.Name("iconColor").Open('[').Value(color.r).Value(color.g).Value(color.b).Value(color.a).Close(']');
     json.Member("icon", reminder.icon).Member("silent", reminder.silent).Close('}');
 
     std::error_code ignored;  // The write below fails then.
     std::filesystem::create_directories(file.parent_path(), ignored);
-    if (!(std::ofstream(file) << json.Text() << '\n' << std::flush)) Log::Warning("reminder: cannot write " + file.string());
+    if (!(std::ofstream(file) << json.Text() << '\n' << std::flush))
+        Log::Warning("reminder: cannot write " + file.string());
 }
 
 void FileReminder::CancelAll() {

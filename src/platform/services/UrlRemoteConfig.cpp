@@ -18,7 +18,8 @@ std::map<std::string, std::string> ReadTexts(std::string_view document) {
             ++skipped;
         }
     }
-    if (skipped > 0) Log::Warning(fmt::format("remote configuration: {} of its values are not texts", skipped));
+    if (skipped > 0)
+        Log::Warning(fmt::format("remote configuration: {} of its values are not texts", skipped));
     return texts;
 }
 
@@ -26,7 +27,8 @@ std::map<std::string, std::string> ReadTexts(std::string_view document) {
 
 void UrlRemoteConfig::Fetch(std::chrono::seconds /*cacheExpiry*/, Callback<Outcome> done) {
     info.status = Status::Pending;
-    const Callback<const HttpResult&> finish{this, [this, done](const HttpResult& result) { done(Take(result)); }};
+    const Callback<const HttpResult&> finish{this,
+                                             [this, done](const HttpResult& result) { done(Take(result)); }};
     if (url.empty()) return Engine::Current().mailbox.MakeSender().Post([finish] { finish({.body = "{}"}); });
     Outside::Find<HttpClient>()->Get(url, finish);
 }

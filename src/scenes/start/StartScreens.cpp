@@ -74,8 +74,10 @@ void AddVideoOverlay(GameObject& root) {
     view.messageLoadingVideo = AddOverlayMessage(veil, "One moment", Ribbon::Purple, "Loading the video...");
     Kit::AddRays(*view.messageLoadingVideo, kScreenAt, 0.6f);
     Kit::AddPicture(*view.messageLoadingVideo, "ads/overlay/loading", kScreenAt);
-    view.messageLoadingVideoFailed = AddOverlayMessage(veil, "No video", Ribbon::Red, "There is no video right now.\nPlease try again later.");
+    view.messageLoadingVideoFailed = AddOverlayMessage(
+        veil, "No video", Ribbon::Red, "There is no video right now.\nPlease try again later.");
     Kit::AddPicture(*view.messageLoadingVideoFailed, "ads/overlay/failed", kScreenAt);
-    view.messageLCheckNetwork = AddOverlayMessage(veil, "No connection", Ribbon::Red, "Please check your internet connection and try again.");
+    view.messageLCheckNetwork = AddOverlayMessage(veil, "No connection", Ribbon::Red,
+                                                  "Please check your internet connection and try again.");
     Kit::AddPicture(*view.messageLCheckNetwork, "ads/overlay/offline", kScreenAt);
 }

@@ -41,21 +41,20 @@ void VideoNetworkAds::CheckAgain() {
 
 void VideoNetworkAds::ShowVideo(std::string_view placementId, Callback<> finished, Callback<> skipped,
                                 Callback<> failed) {
-    videoFinished = std::move(finished);
-    videoSkipped = std::move(skipped);
-    videoFailed = std::move(failed);
     if (!IsVideoReady(placementId)) {
         onVideoNetworkAds.NetworkVideoLoadFailed();
-        videoFailed();
+        failed();
         return DEBUG::LogError(TAG, fmt::format("Not ready: {}", placementId));
     }
-    placeMentIdCurrent = placementId;
-    client.Show(placementId, {this, &VideoNetworkAds::OnShowResult});
+    const Request request{placementId == PLACEMENT_ID_REWARDED_VIDEO, std::move(finished), std::move(skipped),
+                          std::move(failed)};
+    client.Show(placementId,
+                {this, [this, request](VideoAdClient::ShowResult result) { OnShowResult(request, result); }});
     DEBUG::Log(TAG, fmt::format("Showing {}", placementId));
 }
 
-void VideoNetworkAds::OnShowResult(VideoAdClient::ShowResult result) {
-    const bool rewarded = placeMentIdCurrent == PLACEMENT_ID_REWARDED_VIDEO;
+void VideoNetworkAds::OnShowResult(const Request& request, VideoAdClient::ShowResult result) const {
+    const auto& [rewarded, videoFinished, videoSkipped, videoFailed] = request;
     switch (result) {
         case VideoAdClient::ShowResult::Failed:
             DEBUG::LogError(TAG, "Video failed to show");

@@ -24,13 +24,17 @@ public:
     }
 
 private:
+    /// Travels with its showing, so that a later request cannot be mistaken for it.
+    struct Request {
+        bool rewarded = false;
+        Callback<> videoFinished, videoSkipped, videoFailed;
+    };
+
     void CheckAgain();
-    void OnShowResult(VideoAdClient::ShowResult result);
+    void OnShowResult(const Request& request, VideoAdClient::ShowResult result) const;
 
     VideoAdClient& client;
     Component& owner;
     IOnVideoNetworkAds& onVideoNetworkAds;
     int timeOutLoadVideoNetwork;
-    std::string placeMentIdCurrent;
-    Callback<> videoFinished, videoSkipped, videoFailed;
 };

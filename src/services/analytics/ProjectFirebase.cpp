@@ -100,9 +100,10 @@ void ProjectFirebase::FetchComplete(Outcome outcome) {
     switch (info.status) {
         case Status::Success:
             remoteConfig->ActivateFetched();
-            return DEBUG::Log(
-                fmt::format("Remote data loaded and ready (last fetch time {}).", DateText(info.fetchTime).View()));
-        case Status::Throttled: return DEBUG::Log(fmt::format("Fetch throttled until {}", DateText(info.throttledUntil).View()));
+            return DEBUG::Log(fmt::format("Remote data loaded and ready (last fetch time {}).",
+                                          DateText(info.fetchTime).View()));
+        case Status::Throttled:
+            return DEBUG::Log(fmt::format("Fetch throttled until {}", DateText(info.throttledUntil).View()));
         case Status::Failure: return DEBUG::Log("Fetch failed for unknown reason");
         case Status::Pending: return DEBUG::Log("Latest Fetch call still pending.");
         case Status::None: return;
