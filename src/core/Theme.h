@@ -13,3 +13,6 @@ constexpr std::array<std::string_view, 5> kThemeNames{"forest", "snow", "cave", 
 constexpr std::string_view NameOf(Theme theme) {
     return kThemeNames[size_t(theme)];
 }
+
+/// The theme of the level that is being played; the tutorial is in the forest.
+Theme CurrentTheme();

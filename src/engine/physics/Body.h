@@ -10,6 +10,7 @@ public:
 
     Vec2 Velocity() const { return velocity; }
     void SetVelocity(Vec2 velocity);
+    float Mass() const { return mass; }
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float scale);
     /// Acts during the next physics step only.

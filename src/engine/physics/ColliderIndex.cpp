@@ -16,7 +16,7 @@ void ColliderIndex::CatchUp() {
         if (!collider) continue;
         collider->queued = false;
         if (!collider->Live()) continue;
-        tree.Place(collider->proxy, *collider, collider->Placed().bounds);
+        trees[size_t(collider->layer.index)].Place(collider->proxy, *collider, collider->Placed().bounds);
         if (!std::exchange(collider->unexamined, true)) unexamined.push_back(collider);
     }
     queue.clear();

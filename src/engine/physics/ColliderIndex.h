@@ -13,14 +13,16 @@ public:
     LayerMask MetBy(Layer layer) const { return meets[size_t(layer.index)]; }
 
     void Changed(Collider& collider);
-    void Remove(Collider& collider) { tree.Remove(collider.proxy); }
+    void Remove(Collider& collider) { trees[size_t(collider.layer.index)].Remove(collider.proxy); }
 
     /// Visits the colliders on those layers whose bounds touch the area, in no particular order.
     template <class Visit>
     void Query(const Rect& area, LayerMask mask, Visit visit) {
         CatchUp();
-        tree.Query(area, [&](Collider& collider) {
-            if (mask.Has(collider.layer) && collider.placed->bounds.Overlaps(area)) visit(collider);
+        mask.ForEach([&](Layer layer) {
+            trees[size_t(layer.index)].Query(area, [&](Collider& collider) {
+                if (collider.placed->bounds.Overlaps(area)) visit(collider);
+            });
         });
     }
 
@@ -39,7 +41,8 @@ public:
 private:
     void CatchUp();
 
-    BoundsTree<Collider> tree;
+    // One for each layer, so that a wide zone looking for the hero does not wade through the coins.
+    std::array<BoundsTree<Collider>, 32> trees;
     std::array<LayerMask, 32> meets;
     std::vector<Ref<Collider>> queue, unexamined;
 };

@@ -1,6 +1,7 @@
 // Collision layers, which decide who can meet and what a cast can see.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 /// The game names its layers; there are 32.
@@ -15,6 +16,10 @@ public:
     constexpr LayerMask(Layer layer) : bits(1u << layer.index) {}
 
     constexpr bool Has(Layer layer) const { return bits >> layer.index & 1; }
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (uint32_t rest = bits; rest != 0; rest &= rest - 1) visit(Layer{std::countr_zero(rest)});
+    }
     constexpr LayerMask& operator|=(LayerMask other) {
         bits |= other.bits;
         return *this;

@@ -1,5 +1,76 @@
 #include "scenes/level/GameSceneBuilder.h"
 
-void BuildGameScene(GameObject& root, const std::optional<TestLevel>& /*testLevel*/) {
-    root.AddChild("Camera");
+#include "core/GameLayers.h"
+#include "core/backdrop/Background.h"
+#include "core/pools/ObjectPoolerManager.h"
+#include "engine/camera/Camera.h"
+#include "scenes/level/HeroBuilder.h"
+#include "scenes/level/HudBuilder.h"
+#include "scenes/level/WaveBuilder.h"
+#include "scenes/level/look/Backdrop.h"
+#include "scenes/level/prefabs/EffectPrefabs.h"
+#include "scenes/popups/LevelPopups.h"
+#include "scenes/start/StartSceneBuilder.h"
+
+namespace {
+
+void ChooseTestLevel(const TestLevel& level) {
+    // The test themes are the tutorial, then the five.
+    const auto theme = std::ranges::find(kThemeNames, level.theme);
+    GameController::themeTest =
+        GameController::ThemeTest(theme == kThemeNames.end() ? 0 : theme - kThemeNames.begin() + 1);
+    GameController::levelTest = level.number;
+}
+
+void AddPools(GameObject& root) {
+    auto& pools = root.AddChild("ObjectPoolerManager").Add<ObjectPoolerManager>();
+    pools.bumerangPrefab = BuildBumerang;
+    SetEffectTemplates(pools);
+    // Chains.
+
+    // Land enemies.
+
+    // Sea enemies.
+
+    // Bosses.
+}
+
+void AddCamera(GameObject& root, GameController& controller, GameObject& target, Theme theme) {
+    GameObject& camera = root.AddChild("Camera");
+    camera.Add<Camera>();
+    controller.cameraShaker = camera.Add<CameraShaker>();
+    controller.virtualCamera = camera.Add<FollowCamera>();
+    controller.virtualCamera->follow = target;
+    // Loose upward, so that a single jump hardly moves the picture.
+    controller.virtualCamera->framing = {.deadZone = {0, 1.1f}, .damping = {0.5f, 0.6f}, .limit = {5, 2.4f}};
+    controller.background = BuildBackdrop(camera, theme);
+}
+
+}  // namespace
+
+void BuildGameScene(GameObject& root, const std::optional<TestLevel>& testLevel) {
+    if (testLevel) {
+        ChooseTestLevel(*testLevel);
+        AddSoundManager(root);
+    }
+    const LevelId id = ChosenLevel();
+    const LevelFile level =
+        LevelFile::Load(testLevel && !testLevel->file.empty() ? testLevel->file : LevelFile::PathOf(id));
+    Layers::SetUp();
+    AddPools(root);
+
+    // Made in the order of their turns: the controller sets the frame time, and the controls steer the hero.
+    auto& controller = root.AddChild("GameController").Add<GameController>();
+    controller.mask = Layers::kGround;
+    BuildHud(root, controller);
+    const PlayerPlatformerController& hero = AddHero(root);
+    controller.player = hero.Object();
+    AddCamera(root, controller, *hero.transformDead, id.theme);
+
+    controller.mapLevelInfo = root.AddChild("Map");
+    controller.enemyLevelInfo = root.AddChild("Enemies");
+    controller.decorate = root.AddChild("Scenery");
+    BuildWaves(controller, level, id);
+    controller.bossBanner = root.Instantiate("BossBanner", {});
+    BuildLevelPopups(root, controller);
 }

@@ -1,0 +1,174 @@
+#include "enemies/Enemy.h"
+
+#include "core/kit/YielderScript.h"
+#include "core/level/GameController.h"
+#include "core/progress/AchievementsDictionary.h"
+#include "core/sound/SoundManager.h"
+#include "player/hero/PlayerPlatformerController.h"
+
+namespace {
+
+constexpr Vec2 kFling{2, 7.3575f};
+constexpr float kFlingGravity = 2;
+
+}  // namespace
+
+void Enemy::Start() {
+    sklanm->Loop(idle);
+}
+
+void Enemy::OnEnable() {
+    SetAwake(false);
+    if (std::exchange(placed, true)) return Revive();
+    BindRelays();
+    Place();
+}
+
+void Enemy::BindRelays() {
+    if (auto* relay = body->Object().Get<CollisionScript>())
+        relay->OnCollision = {this, &Enemy::BodyCollision};
+    if (head) head->Object().Get<CollisionScript>()->OnCollision = {this, &Enemy::HeadCollision};
+    if (!detection) return;
+    detection->OnCollision = {this, &Enemy::OnDetection};
+    detection->ExitCollision = {this, &Enemy::ExitDetection};
+    detection->SetActive(true);
+}
+
+void Enemy::Revive() {
+    rigid->SetGravityScale(0);
+    rigid->SetVelocity({});
+    MoveTo(defaultPos);
+    Face(false);
+    fill = 1;
+    sklanm->color = kWhite;
+    sklanm->Loop(idle).SetMix(0);
+    SetShapes(true);
+    dead = bounce = add = false;
+}
+
+void Enemy::OnDetection() {
+    SetAwake(true);
+    Register();
+}
+
+void Enemy::ExitDetection() {
+    SetAwake(false);
+}
+
+void Enemy::SetAwake(bool awake) {
+    enter = awake;
+    sklanm->SetEnabled(awake);
+    SetAsleep(!awake);
+}
+
+bool Enemy::Register() {
+    if (std::exchange(add, true)) return false;
+    GameController::instance->EnemyDead(Object());
+    return true;
+}
+
+void Enemy::Update() {
+    if (dead) {
+        ActDead();
+    } else {
+        Act();
+        CountDownDebounce();
+    }
+    if (arrow && arrow->LocalRotation() != 0) arrow->SetLocalPosition({});
+}
+
+void Enemy::ActDead() {
+    if (!bounce) return;
+    fill -= GameController::deltaTime;
+    sklanm->color.a = std::max(0.f, fill);
+    if (fill >= 0) return;
+    rigid->SetGravityScale(0);
+    bounce = false;
+    SetActive(false);
+}
+
+bool Enemy::Accept() {
+    if (check != 0) return false;
+    if (debounced) ++check;
+    return true;
+}
+
+void Enemy::CountDownDebounce() {
+    if (check == 0 || (debounceLeft -= GameController::deltaTime) > 0) return;
+    check = 0;
+    debounceLeft = kDebounce;
+}
+
+void Enemy::BodyCollision(Collider& other) {
+    // Its shapes are off by then, but what met them in the same step is still told.
+    if (!body->Enabled()) return;
+    if (other.HasTag(DataString::Enemy)) {
+        OnBumped(other);
+    } else if (other.HasTag(DataString::PLAYER) && Accept()) {
+        OnTouched();
+    } else if (other.HasTag(DataString::BulletPlayer) && Accept()) {
+        OnShot();
+    }
+}
+
+void Enemy::HeadCollision(Collider& other) {
+    if (!head->Enabled() || !other.HasTag(DataString::FootPlayer) || !Accept()) return;
+    Hero().AddJump(1);
+    OnStomped();
+}
+
+void Enemy::OnTouched() {
+    Hero().Invincible() ? DeadGun(HeroOnRight()) : Hero().addDamage(Position().x);
+}
+
+void Enemy::DeadGun(bool fromRight) {
+    PlaySound(&SoundManager::EnemyDie);
+    Kill();
+    sklanm->ClearTracks();
+    Throw(fromRight);
+    CountKill();
+}
+
+void Enemy::Throw(bool fromRight) {
+    rigid->SetGravityScale(kFlingGravity);
+    rigid->SetVelocity({fromRight ? -kFling.x : kFling.x, kFling.y});
+    bounce = true;
+}
+
+Routine Enemy::DeadJump() {
+    PlaySound(&SoundManager::EnemyDie);
+    Kill();
+    sklanm->ClearTracks();
+    sklanm->PlayOnce(die);
+    CountKill();
+    co_await YielderScript::Wait05;
+    SetActive(false);
+}
+
+void Enemy::Kill() {
+    dead = true;
+    SetShapes(false);
+}
+
+void Enemy::CountKill() const {
+    if (kills && (kills->inTutorial || !GameController::tutorial)) RaiseAchievement(kills->species);
+}
+
+void Enemy::SetShapes(bool on) const {
+    body->SetEnabled(on);
+    if (head) head->SetEnabled(on);
+}
+
+void Enemy::MoveTo(Vec2 place) {
+    pos = place;
+    onPlatform ? Object().SetLocalPosition(pos) : SetPosition(pos);
+}
+
+void Enemy::Face(bool right) {
+    direction = right;
+    Object().SetLocalScale({-Heading(), 1});
+}
+
+bool Enemy::HeroOnRight() const {
+    return Hero().Position().x >= Position().x;
+}

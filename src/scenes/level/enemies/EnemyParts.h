@@ -1,0 +1,26 @@
+// What every enemy's object is made of.
+#pragma once
+
+#include "enemies/Walker.h"
+#include "scenes/level/file/Placement.h"
+
+struct EnemyBuild {
+    std::string_view rig;
+    Vec2 size;  ///< Of the body, which stands on the object's position.
+    bool stompable = true;
+};
+
+/// The rig, the body, the shapes and the wake zone.
+void WireEnemy(Enemy& enemy, const EnemyBuild& build);
+
+template <class T>
+T& AddEnemy(GameObject& object, const EnemyBuild& build) {
+    T& enemy = object.Add<T>();
+    WireEnemy(enemy, build);
+    return enemy;
+}
+
+/// Reads `onPlatform`, which puts the walker on the platform in the cell below; otherwise it needs ground.
+void SeatWalker(Walker& walker, Placement& placement);
+/// Reads `limited` and its marker.
+void ReadPatrol(Walker& walker, Placement& placement);

@@ -1,0 +1,33 @@
+#include "scenes/level/file/Kind.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "scenes/level/enemies/WalkerPrefabs.h"
+
+std::span<const Kind* const> AllKinds() {
+    static const std::vector<const Kind*> all = [] {
+        std::vector<const Kind*> kinds;
+        const auto add = [&](std::span<const Kind> group) {
+            for (const Kind& kind : group) kinds.push_back(&kind);
+        };
+        // Gates and pickups.
+
+        // Platforms, bricks and traps.
+
+        // Land enemies.
+        add(WalkerKinds());
+
+        // Sea enemies.
+
+        // Bosses.
+
+        return kinds;
+    }();
+    return all;
+}
+
+const Kind* FindKind(std::string_view name) {
+    const auto found = std::ranges::find(AllKinds(), name, &Kind::name);
+    return found == AllKinds().end() ? nullptr : *found;
+}
