@@ -1,5 +1,7 @@
 #include "player/effects/FxMoveToTarget.h"
 
+#include "core/level/GameController.h"
+
 void FxMoveToTarget::OnEnable() {
     pos = Position();
     arrived = false;
@@ -9,7 +11,7 @@ void FxMoveToTarget::Update() {
     // Having landed is enough: a target on the move is never in the same place a frame later.
     if (arrived || !targetTransform) return SetActive(false);
     const Vec2 target = targetTransform->Position();
-    pos = MoveTowards(pos, target, speed * Time::Delta());
+    pos = MoveTowards(pos, target, speed * GameController::deltaTime);
     SetPosition(pos);
     arrived = pos == target;
     if (!rotation || arrived) return;

@@ -1,11 +1,9 @@
-// The kill zone under the pits.
+// The kill zone under pits, against which no buff helps.
 #pragma once
 
-#include "core/DataString.h"
+#include "player/SensorTrigger.h"
 #include "player/hero/PlayerPlatformerController.h"
 
-class Hell : public Component {
-    void OnTriggerEnter(Collider& other) override {
-        if (other.HasTag(DataString::Sensor) && !Hero().dead) Hero().DeadFull();
-    }
+class Hell : public SensorTrigger {
+    void OnReached(PlayerPlatformerController& player) override { player.DeadFull(); }
 };

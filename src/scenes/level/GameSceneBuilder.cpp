@@ -9,6 +9,7 @@
 #include "scenes/level/WaveBuilder.h"
 #include "scenes/level/look/Backdrop.h"
 #include "scenes/level/prefabs/EffectPrefabs.h"
+#include "scenes/level/prefabs/PickupPrefabs.h"
 #include "scenes/popups/LevelPopups.h"
 #include "scenes/start/StartSceneBuilder.h"
 
@@ -25,6 +26,7 @@ void ChooseTestLevel(const TestLevel& level) {
 void AddPools(GameObject& root) {
     auto& pools = root.AddChild("ObjectPoolerManager").Add<ObjectPoolerManager>();
     pools.bumerangPrefab = BuildBumerang;
+    pools.coinPrefab = BuildGoldBrick;
     SetEffectTemplates(pools);
     // Chains.
 

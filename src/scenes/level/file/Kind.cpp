@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "scenes/level/enemies/WalkerPrefabs.h"
+#include "scenes/level/prefabs/GatePrefabs.h"
+#include "scenes/level/prefabs/PickupPrefabs.h"
 
 std::span<const Kind* const> AllKinds() {
     static const std::vector<const Kind*> all = [] {
@@ -12,6 +14,8 @@ std::span<const Kind* const> AllKinds() {
             for (const Kind& kind : group) kinds.push_back(&kind);
         };
         // Gates and pickups.
+        add(GateKinds());
+        add(PickupKinds());
 
         // Platforms, bricks and traps.
 
