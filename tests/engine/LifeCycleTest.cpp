@@ -1,4 +1,6 @@
 #include "Probe.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -45,21 +47,24 @@ TEST_F(LifeCycleTest, ASceneIsWiredWholeBeforeItWakesAndOnlyKeptObjectsOutliveIt
     EXPECT_THROW(engine.scenes.Load("unknown"), std::out_of_range);
 }
 
-TEST_F(LifeCycleTest, StartComesBeforeTheNextPhaseWhereverAComponentIsMade) {
-    watched = {"start", "update"};
-    const auto makeOnceIn = [&](const std::string& call) {
-        Probe& maker = AddProbe("maker");
-        maker.on[call] = [this, &maker, call] {
-            Probe& made = AddProbe("made in " + call);
-            made.StartRoutine(NoteAfter("end of frame", Wait::EndOfFrame()));
-            maker.SetEnabled(false);
-        };
+TEST_F(LifeCycleTest, AComponentHasStartedBeforeItsFirstContactOrEndOfFrame) {
+    Probe& maker = AddProbe("maker");
+    const auto addTrigger = [](const Probe& probe) {
+        probe.Object().Add<Collider>(Collider::Type::Trigger, Layer{}, Shape::Circle(1));
     };
-    makeOnceIn("fixed");
-    makeOnceIn("update");
+    Physics::LetMeet({}, Layer{});
+    addTrigger(maker);
+    Step();
+    Heard();
+
+    watched = {"start", "enter"};
+    maker.Object().Add<Sprite>(Picture::White());
+    maker.on["fixed"] = [&] { addTrigger(AddProbe("early")); };
+    maker.on["visible"] = [&] {
+        AddProbe("late").StartRoutine(NoteAfter("end of frame", Wait::EndOfFrame()));
+    };
     EXPECT_EQ(HeardIn(1),
-              (Lines{"maker start", "maker start", "made in fixed start", "maker update",
-                     "made in fixed update", "made in update start", "end of frame", "end of frame"}));
+              (Lines{"early start", "maker enter early", "early enter maker", "late start", "end of frame"}));
 }
 
 TEST_F(LifeCycleTest, AComponentSwitchedOffBeforeItsTurnLosesIt) {

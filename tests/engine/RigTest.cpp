@@ -54,6 +54,12 @@ TEST_F(RigTest, AnEntryThatIsReplacedOrClearedRaisesNothingMore) {
     }
 }
 
+TEST_F(RigTest, AnEntryBegunByAHandlerWaitsForTheNextTick) {
+    rig.Loop("walk");
+    rig.OnEvent({&rig, [&](std::string_view event) { log.emplace_back(event), rig.Loop("walk"); }});
+    EXPECT_EQ(HeardIn(2), (Lines{"begin", "begin"}));
+}
+
 TEST_F(RigTest, TimeStandsStillWhileTheObjectIsOffOrItsClockDoes) {
     rig.PlayOnce("bow").OnComplete(Noting("complete"));
     Step(10);

@@ -48,15 +48,19 @@ TEST_F(TickTest, PhasesComeInTheirOrder) {
 }
 
 TEST_F(TickTest, TurnsFollowCreationNotTheHierarchyNorTheSwitching) {
-    watched = {"update"};
-    GameObject &left = Root().AddChild("left"), &right = Root().AddChild("right");
+    watched = {"awake", "start", "update"};
+    GameObject& parent = AddOff();
+    GameObject &left = parent.AddChild("left"), &right = parent.AddChild("right");
     Probe& first = AddProbe(right, "first");
     AddProbe(left, "second");
-    AddProbe(right, "third");
+    first.SetEnabled(false);
+    parent.SetActive(true);
+    first.SetEnabled(true);
+    EXPECT_EQ(HeardIn(1), (Lines{"first awake", "second awake", "first start", "second start", "first update",
+                                 "second update"}));
     first.SetActive(false);
-    EXPECT_EQ(HeardIn(1), (Lines{"second update", "third update"}));
     first.SetActive(true);
-    EXPECT_EQ(HeardIn(1), (Lines{"first update", "second update", "third update"}));
+    EXPECT_EQ(HeardIn(1), (Lines{"first update", "second update"}));
 }
 
 TEST_F(TickTest, AtTimeScaleZeroOnlyFramesAndRealTimeGoOn) {
