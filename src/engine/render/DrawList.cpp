@@ -13,6 +13,7 @@ void DrawList::Begin(Vec2 size) {
     screenSize = size;
     clip.reset();
     vertices.clear();
+    sources.clear();
     indices.clear();
     batches.clear();
 }
@@ -33,11 +34,19 @@ void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, cons
                       Packed(tint),
                       {Lerp(uv.min.x, uv.max.x, share.x), Lerp(uv.max.y, uv.min.y, share.y)}};
     };
+    AddQuad({{corner(area.min, part.min, color), corner({area.max.x, area.min.y}, {part.max.x, part.min.y}, color), corner(area.max, part.max, top), corner({area.min.x, area.max.y}, {part.min.x, part.max.y}, top)}, picture, blend});
+}
+
+DrawList::Entry DrawList::QuadAt(size_t index) const {
+    const Vertex* first = &vertices[4 * index];
+    return {{first[0], first[1], first[2], first[3]}, sources[index].first, sources[index].second};
+}
+
+void DrawList::AddQuad(const Entry& entry) {
+    const auto& [quad, picture, blend] = entry;
     const int first = int(vertices.size());
-    vertices.push_back(corner(area.min, part.min, color));
-    vertices.push_back(corner({area.max.x, area.min.y}, {part.max.x, part.min.y}, color));
-    vertices.push_back(corner(area.max, part.max, top));
-    vertices.push_back(corner({area.min.x, area.max.y}, {part.min.x, part.max.y}, top));
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+    sources.emplace_back(picture, blend);
 
     if (batches.empty() || batches.back().page != picture->page || batches.back().blend != blend ||
         batches.back().clip != clip) {

@@ -28,6 +28,14 @@ struct DrawBatch {
 /// Keeps its memory from frame to frame, and joins whatever can share a draw call.
 class DrawList {
 public:
+    /// From the picture's bottom left, counter-clockwise.
+    using Quad = std::array<Vertex, 4>;
+    struct Entry {
+        Quad quad;
+        Picture picture;
+        Blend blend;
+    };
+
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
 
     void Begin(Vec2 screenSize);
@@ -39,6 +47,7 @@ public:
                  Blend blend = Blend::Alpha, std::optional<Color> topColor = {});
     /// A picture stretched over `area` with its borders kept; only the `share` of it from the left.
     void AddSliced(Picture picture, const Rect& area, const Affine& toScreen, Color color, float share = 1);
+    void AddQuad(const Entry& entry);
     /// Applies to what is added from now on.
     void SetClip(std::optional<Rect> screenArea) { clip = screenArea; }
 
@@ -47,6 +56,8 @@ public:
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<int>& Indices() const { return indices; }
     const std::vector<DrawBatch>& Batches() const { return batches; }
+    size_t QuadCount() const { return sources.size(); }
+    Entry QuadAt(size_t index) const;
     /// How many screens' worth of pixels the frame fills.
     float Coverage() const;
 
@@ -54,6 +65,7 @@ private:
     Vec2 screenSize;
     std::optional<Rect> clip;
     std::vector<Vertex> vertices;
+    std::vector<std::pair<Picture, Blend>> sources;  ///< Of each quad.
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
 };

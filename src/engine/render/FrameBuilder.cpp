@@ -42,11 +42,13 @@ void FrameBuilder::Capture(Renderer& renderer, const Affine& placement) const {
 
 const DrawList& FrameBuilder::Build(Vec2 pixels, float blend) {
     const float lag = capturedAt == Time::Tick() ? 1 - blend : 0;
-    list.Begin(pixels);
+    world.Begin(pixels);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->background != kBlack) {
-        list.AddPart(Picture::White(), DrawList::kWhole, {{}, pixels}, {}, camera->background, Blend::Opaque);
+        world.AddPart(Picture::White(), DrawList::kWhole, {{}, pixels}, {}, camera->background, Blend::Opaque);
     }
     DrawWorld(pixels, lag);
+    list.Begin(pixels);
+    trimmer.Trim(world, list);
     DrawCanvases(pixels, lag);
     return list;
 }
@@ -82,7 +84,7 @@ void FrameBuilder::DrawWorld(Vec2 pixels, float lag) {
         seen, {}, [](const Renderer* renderer) { return std::pair(renderer->order, renderer->Serial()); });
     for (const Renderer* renderer : seen) {
         const Affine placement = Placement(*renderer, renderer->Object().World(), lag, kWorldJump);
-        renderer->Draw({list, worldToScreen * placement, worldToScreen, 1 / kPixelsPerUnit,
+        renderer->Draw({world, worldToScreen * placement, worldToScreen, 1 / kPixelsPerUnit,
                         renderer->capturedAt == capturedAt ? lag : 0});
     }
 }

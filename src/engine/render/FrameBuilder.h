@@ -1,6 +1,7 @@
 // Turns what the camera sees into a draw list. Drawing is apart from ticking, and never changes play.
 #pragma once
 
+#include "engine/render/OverdrawTrimmer.h"
 #include "engine/render/Renderer.h"
 
 class FrameBuilder {
@@ -19,6 +20,8 @@ private:
     void DrawWorld(Vec2 pixels, float lag);
     void DrawCanvases(Vec2 pixels, float lag);
 
+    DrawList world;  ///< Before it is trimmed.
+    OverdrawTrimmer trimmer;
     DrawList list;
     std::vector<Renderer*> seen;
     Captured<Vec2> eye;

@@ -42,6 +42,8 @@ private:
                 page = &added;
             } else if (kind == "picture" && page) {
                 ReadPicture(fields, *page, pictures[name] = {name});
+            } else if (kind == "alpha" && pictures.contains(name)) {
+                pictures[name].alphaMap = &ReadAlphaMap(fields);
             } else if (kind == "blank") {
                 pictures[name] = {name};
             } else if (std::string original;
@@ -64,7 +66,15 @@ private:
         data.uv = {at * texel, (at + size) * texel};
     }
 
+    const AlphaMap& ReadAlphaMap(std::istream& fields) {
+        AlphaMap& map = alphaMaps.emplace_back();
+        for (uint64_t& row : map.clear) fields >> std::hex >> row;
+        for (uint64_t& row : map.opaque) fields >> std::hex >> row;
+        return map;
+    }
+
     std::set<std::filesystem::path> indexes;
+    std::deque<AlphaMap> alphaMaps;
     std::deque<AtlasPage> pages;
     std::map<std::string, PictureData, std::less<>> pictures;
 };

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
+#include "engine/render/AlphaMap.h"
 
 constexpr float kPixelsPerUnit = 100;
 
@@ -25,6 +26,7 @@ struct PictureData {
         float left = 0, top = 0, right = 0, bottom = 0;
     } slice;              ///< The borders that do not stretch, in drawing pixels.
     bool opaque = false;  ///< Every pixel is, so it can be drawn without blending.
+    const AlphaMap* alphaMap = nullptr;  ///< Only a large picture that is not opaque has one.
 };
 
 /// A cheap value that names a picture; the default one is empty and draws nothing.

@@ -23,7 +23,8 @@ Rect QuadMesh::PixelBounds() const {
 
 void QuadMesh::Draw(const DrawContext& context) const {
     for (const Quad& quad : quads) {
-        context.list.AddPart(quad.picture, quad.part, quad.area, context.toScreen, quad.bottom * color,
-                             Blend::Alpha, quad.top * color);
+        const Color bottom = quad.bottom * color, top = quad.top * color;
+        const bool opaque = quad.picture->opaque && bottom.a >= 1 && top.a >= 1;
+        context.list.AddPart(quad.picture, quad.part, quad.area, context.toScreen, bottom, opaque ? Blend::Opaque : Blend::Alpha, top);
     }
 }

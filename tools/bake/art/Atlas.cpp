@@ -19,6 +19,14 @@ std::string FullName(const Piece& piece) {
     return piece.skin.empty() ? piece.name : piece.name + '@' + piece.skin;
 }
 
+/// Lets the game skip the clear parts of a piece as wide as half the view, and what its opaque parts hide.
+std::string AlphaLine(const Piece& piece) {
+    constexpr float kLarge = 960;
+    if (piece.bounds.Size().x < kLarge || piece.bitmap.Opaque()) return "";
+    const AlphaMap map = piece.bitmap.MapAlpha();
+    return fmt::format("alpha {} {:x} {:x}\n", FullName(piece), fmt::join(map.clear, " "), fmt::join(map.opaque, " "));
+}
+
 /// A piece as long as a page needs no extrusion along it: the page's own edge does the same.
 int Padded(int length) {
     return std::min(length + 2 * kExtrusion, kLargestPage);
@@ -55,6 +63,7 @@ public:
                 fmt::format("picture {} {} {} {} {} {} {} {} {} {} {:d}\n", FullName(piece), at.x, at.y,
                             at.width, at.height, piece.bounds.min.x, -piece.bounds.max.y, piece.bounds.max.x,
                             -piece.bounds.min.y, fmt::join(piece.slice, " "), piece.bitmap.Opaque());
+            lines += AlphaLine(piece);
         }
         return lines;
     }

@@ -20,6 +20,26 @@ bool Bitmap::Opaque() const {
     return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
 }
 
+AlphaMap Bitmap::MapAlpha() const {
+    constexpr int kCells = AlphaMap::kCells;
+    AlphaMap map;
+    for (int row = 0; row < kCells; ++row) {
+        for (int column = 0; column < kCells; ++column) {
+            uint8_t least = UINT8_MAX, most = 0;
+            for (int y = row * height / kCells - 1; y <= (row + 1) * height / kCells + 1; ++y) {
+                for (int x = column * width / kCells - 1; x <= (column + 1) * width / kCells + 1; ++x) {
+                    if (!Has(x, y)) continue;
+                    least = std::min(least, At(x, y).a);
+                    most = std::max(most, At(x, y).a);
+                }
+            }
+            map.clear[row] |= uint64_t(most == 0) << column;
+            map.opaque[row] |= uint64_t(least == UINT8_MAX) << column;
+        }
+    }
+    return map;
+}
+
 Bitmap Bitmap::Cropped(Area area) const {
     Bitmap cropped(area.width, area.height);
     for (int y = 0; y < area.height; ++y) {

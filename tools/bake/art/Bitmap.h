@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/AlphaMap.h"
+
 /// Straight alpha, laid out as in a PNG file.
 struct Pixel {
     uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -33,6 +35,8 @@ struct Bitmap {
     /// The smallest area that holds every pixel that is not wholly clear.
     Area Ink() const;
     bool Opaque() const;
+    /// Each cell answers for the pixels around it too, which smooth sampling reaches.
+    AlphaMap MapAlpha() const;
     /// What lies outside this bitmap is clear.
     Bitmap Cropped(Area area) const;
     /// White, with the same alpha.
