@@ -80,6 +80,7 @@ TEST_F(ArtBakeTest, PicturesLieApartOnAsFewPagesAsHoldThem) {
             ++pages;
             continue;
         }
+        if (kind != "picture") continue;
         Area a;
         index >> a.x >> a.y >> a.width >> a.height;
         EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.width <= page.width && a.y + a.height <= page.height)
