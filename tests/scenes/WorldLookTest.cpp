@@ -16,22 +16,22 @@ constexpr Raster::Pixel kUnpaintedPixel{255, 0, 255, 255};
 
 /// Every way in which four cells can meet, across the seams of the inside's picture; `o` holds a pickup.
 TerrainGrid Grid() {
-    constexpr std::array<std::string_view, 10> kRows{
-        "###################",  //
-        "#######....o...####",  //
-        "##.........o......#",  //
-        "...#.#............#",  //
-        "....#...#####...#.#",  //
-        "................#.#",  //
-        ".o.o..o...o..o..#.#",  //
-        "########.##########",  //
-        "##.#####.####.#####",  //
-        "########.###.######"};
+    constexpr std::array<std::string_view, 10> kRows{"###################",  //
+                                                     "#######....o...####",  //
+                                                     "##.........o......#",  //
+                                                     "...#.#............#",  //
+                                                     "....#...#####...#.#",  //
+                                                     "................#.#",  //
+                                                     ".o.o..o...o..o..#.#",  //
+                                                     "########.##########",  //
+                                                     "##.#####.####.#####",  //
+                                                     "########.###.######"};
     TerrainGrid grid(int(kRows[0].size()), int(kRows.size()));
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
             const char sign = kRows[kRows.size() - 1 - size_t(y)][size_t(x)];
-            if (sign != '.') grid.Set(x, y, sign == '#' ? TerrainGrid::Cell::Ground : TerrainGrid::Cell::Occupied);
+            if (sign != '.')
+                grid.Set(x, y, sign == '#' ? TerrainGrid::Cell::Ground : TerrainGrid::Cell::Occupied);
         }
     }
     return grid;
@@ -69,7 +69,8 @@ TEST_P(WorldLookTest, GroundIsSeenExactlyWhereItIsSolid) {
     BuildTerrainArt(Root(), grid, theme, water);
     const Raster raster = Rasterise(Frame());
     // Near each side of a cell and across it; only the very corners are rounded off or overhung.
-    constexpr Vec2 kSpots[]{{0.5f, 0.5f}, {0.1f, 0.5f}, {0.9f, 0.5f}, {0.5f, 0.07f}, {0.5f, 0.93f}, {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}};
+    constexpr Vec2 kSpots[]{{0.5f, 0.5f},   {0.1f, 0.5f},   {0.9f, 0.5f},   {0.5f, 0.07f}, {0.5f, 0.93f},
+                            {0.15f, 0.15f}, {0.85f, 0.15f}, {0.15f, 0.85f}, {0.85f, 0.85f}};
     for (int y = 0; y < grid.Height(); ++y) {
         for (int x = 0; x < grid.Width(); ++x) {
             for (const Vec2 spot : kSpots) {
@@ -119,8 +120,12 @@ TEST_P(WorldLookTest, FillsEveryScreenAtAnyHeightWithinItsShareOfTheBudget) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Everywhere, WorldLookTest,
-                         testing::Values(Background::Species::FOREST, Background::Species::SNOW, Background::Species::CAVE, Background::Species::HOUSE, Background::Species::DESERT, Background::Species::WATER),
-                         [](const auto& test) { return std::string(test.param == Background::Species::WATER ? "water" : NameOf(Theme(test.param))); });
+INSTANTIATE_TEST_SUITE_P(
+    Everywhere, WorldLookTest,
+    testing::Values(Background::Species::FOREST, Background::Species::SNOW, Background::Species::CAVE,
+                    Background::Species::HOUSE, Background::Species::DESERT, Background::Species::WATER),
+    [](const auto& test) {
+        return std::string(test.param == Background::Species::WATER ? "water" : NameOf(Theme(test.param)));
+    });
 
 }  // namespace

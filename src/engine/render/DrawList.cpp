@@ -34,7 +34,12 @@ void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, cons
                       Packed(tint),
                       {Lerp(uv.min.x, uv.max.x, share.x), Lerp(uv.max.y, uv.min.y, share.y)}};
     };
-    AddQuad({{corner(area.min, part.min, color), corner({area.max.x, area.min.y}, {part.max.x, part.min.y}, color), corner(area.max, part.max, top), corner({area.min.x, area.max.y}, {part.min.x, part.max.y}, top)}, picture, blend});
+    AddQuad(
+        {{corner(area.min, part.min, color),
+          corner({area.max.x, area.min.y}, {part.max.x, part.min.y}, color), corner(area.max, part.max, top),
+          corner({area.min.x, area.max.y}, {part.min.x, part.max.y}, top)},
+         picture,
+         blend});
 }
 
 DrawList::Entry DrawList::QuadAt(size_t index) const {

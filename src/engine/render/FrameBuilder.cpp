@@ -44,7 +44,8 @@ const DrawList& FrameBuilder::Build(Vec2 pixels, float blend) {
     const float lag = capturedAt == Time::Tick() ? 1 - blend : 0;
     world.Begin(pixels);
     if (const Ref<Camera> camera = Camera::Main(); camera && camera->background != kBlack) {
-        world.AddPart(Picture::White(), DrawList::kWhole, {{}, pixels}, {}, camera->background, Blend::Opaque);
+        world.AddPart(Picture::White(), DrawList::kWhole, {{}, pixels}, {}, camera->background,
+                      Blend::Opaque);
     }
     DrawWorld(pixels, lag);
     list.Begin(pixels);

@@ -17,7 +17,11 @@ public:
     };
 
     Axis(const DrawList::Quad& quad, Picture picture, Vec2 screenSize, float Vec2::*axis)
-        : screen(screenSize.*axis), from(quad[0].position.*axis), to(quad[2].position.*axis), uvFrom(quad[0].uv.*axis), uvTo(quad[2].uv.*axis) {
+        : screen(screenSize.*axis),
+          from(quad[0].position.*axis),
+          to(quad[2].position.*axis),
+          uvFrom(quad[0].uv.*axis),
+          uvTo(quad[2].uv.*axis) {
         const auto pictureCell = [&](float pixel) {
             return (Uv(pixel) - picture->uv.min.*axis) / picture->uv.Size().*axis * kCells;
         };
@@ -25,7 +29,8 @@ public:
             const float low = Edge(i), high = Edge(i + 1);
             if (low >= high) continue;
             const auto [first, last] = std::minmax({pictureCell(low), pictureCell(high)});
-            cells[size_t(i)] = {true, low == Line(i) && high == Line(i + 1), std::clamp(int(first), 0, kCells - 1), std::clamp(int(last) + 1, 1, kCells)};
+            cells[size_t(i)] = {true, low == Line(i) && high == Line(i + 1),
+                                std::clamp(int(first), 0, kCells - 1), std::clamp(int(last) + 1, 1, kCells)};
         }
     }
 
@@ -81,7 +86,8 @@ void OverdrawTrimmer::Trim(const DrawList& frame, DrawList& trimmed) {
         if (!Trimmable(quad, picture, screen)) continue;
         // Without blending even a picture's clear parts are painted.
         const AlphaMap* map = blend == Blend::Opaque ? nullptr : picture->alphaMap;
-        auto [seen, covered] = Footprint({quad, picture, screen, &Vec2::x}, {quad, picture, screen, &Vec2::y}, map);
+        auto [seen, covered] =
+            Footprint({quad, picture, screen, &Vec2::x}, {quad, picture, screen, &Vec2::y}, map);
         const bool hides = blend != Blend::Additive && quad[0].color[3] == UINT8_MAX;
         bool whole = !map;
         for (size_t y = 0; y < kCells; ++y) {
@@ -98,13 +104,17 @@ void OverdrawTrimmer::Trim(const DrawList& frame, DrawList& trimmed) {
             trimmed.AddQuad(entry);
             continue;
         }
-        const Axis across(entry.quad, entry.picture, screen, &Vec2::x), down(entry.quad, entry.picture, screen, &Vec2::y);
+        const Axis across(entry.quad, entry.picture, screen, &Vec2::x),
+            down(entry.quad, entry.picture, screen, &Vec2::y);
         const auto corner = [&](int column, int row) {
             const Vec2 at{across.Edge(column), down.Edge(row)};
             return Vertex{at, entry.quad[0].color, {across.Uv(at.x), down.Uv(at.y)}};
         };
         TakeRectangles(remains.back().cells, [&](int left, int top, int right, int bottom) {
-            trimmed.AddQuad({{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)}, entry.picture, entry.blend});
+            trimmed.AddQuad(
+                {{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)},
+                 entry.picture,
+                 entry.blend});
         });
         remains.pop_back();
     }

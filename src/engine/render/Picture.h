@@ -24,8 +24,8 @@ struct PictureData {
     Rect bounds;                      ///< In drawing pixels around the pivot, y up.
     struct {
         float left = 0, top = 0, right = 0, bottom = 0;
-    } slice;              ///< The borders that do not stretch, in drawing pixels.
-    bool opaque = false;  ///< Every pixel is, so it can be drawn without blending.
+    } slice;                             ///< The borders that do not stretch, in drawing pixels.
+    bool opaque = false;                 ///< Every pixel is, so it can be drawn without blending.
     const AlphaMap* alphaMap = nullptr;  ///< Only a large picture that is not opaque has one.
 };
 

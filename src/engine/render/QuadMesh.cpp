@@ -25,6 +25,7 @@ void QuadMesh::Draw(const DrawContext& context) const {
     for (const Quad& quad : quads) {
         const Color bottom = quad.bottom * color, top = quad.top * color;
         const bool opaque = quad.picture->opaque && bottom.a >= 1 && top.a >= 1;
-        context.list.AddPart(quad.picture, quad.part, quad.area, context.toScreen, bottom, opaque ? Blend::Opaque : Blend::Alpha, top);
+        context.list.AddPart(quad.picture, quad.part, quad.area, context.toScreen, bottom,
+                             opaque ? Blend::Opaque : Blend::Alpha, top);
     }
 }

@@ -24,7 +24,8 @@ std::string AlphaLine(const Piece& piece) {
     constexpr float kLarge = 960;
     if (piece.bounds.Size().x < kLarge || piece.bitmap.Opaque()) return "";
     const AlphaMap map = piece.bitmap.MapAlpha();
-    return fmt::format("alpha {} {:x} {:x}\n", FullName(piece), fmt::join(map.clear, " "), fmt::join(map.opaque, " "));
+    return fmt::format("alpha {} {:x} {:x}\n", FullName(piece), fmt::join(map.clear, " "),
+                       fmt::join(map.opaque, " "));
 }
 
 /// A piece as long as a page needs no extrusion along it: the page's own edge does the same.
