@@ -1,0 +1,43 @@
+#include "engine/base/InputError.h"
+#include "support/LevelTest.h"
+
+namespace {
+
+using LevelFileFaults = LevelTest;
+
+TEST_F(LevelFileFaults, AreRefusedWithTheirLine) {
+    const std::string plain = Flat("..S.....m...........");
+    const auto mushroom = [](std::string_view keys) {
+        return fmt::format("m = {{ kind = 'MushroomCap'{} }}", keys);
+    };
+    // A wave's keys are on line 2, its rows begin on line 4, and after two rows its legend is on line 8.
+    const std::pair<std::string, const char*> cases[] = {
+        {Wave(plain), ":4: unknown sign 'm'"},
+        {Wave(plain, "m = { kind = 'Dragon' }"), ":8: unknown kind \"Dragon\""},
+        {Wave(plain, mushroom(", sped = 2")), ":8: a MushroomCap has no key \"sped\""},
+        {Wave(plain, mushroom(", speed = -1")), ":8: \"speed\" must be from 0"},
+        {Wave(plain, mushroom(", speed = 'fast'")), ":8: a number"},
+        {Wave(plain, "o = { kind = 'MushroomCap' }"), ":8: 'o' is a fixed sign"},
+        {Wave(plain, mushroom(""), "mode = 'LAVA'"), ":2: unknown name \"LAVA\""},
+        {Wave(plain, mushroom(""), "gravity = 2"), ":2: unknown key \"gravity\""},
+        {Wave("\n..S.................\n###################\n"), ":5: this row is 19 wide"},
+        {Wave("\n..S.................\n####################\n''', '''\n....\n"),
+         ":6: this block is 1 rows high"},
+        {Wave(Flat("....................")), ":1: this wave has no S"},
+        {Wave(Flat("..S..S..............")), ":4: this wave has a second S"},
+        {Wave("\n..S.................\n##.#################\n"), ":4: there is no ground under S"},
+        {Wave("\n..S.....m...........\n########.###########\n", mushroom("")),
+         ":4: there is no ground under the MushroomCap"},
+        {Wave(Flat("..S..G..............")), ":4: "},
+        {Wave(Flat("..S..")), ":3: a wave is at least 20"},
+        {"wave = []", ":1: a level has at least one wave"},
+        {"[[wave]\n", ":1: "},
+    };
+    for (const auto& [toml, fault] : cases) {
+        EXPECT_THAT([&] { LaunchLevel(toml); },
+                    testing::ThrowsMessage<InputError>(testing::HasSubstr(std::string(".toml") + fault)))
+            << toml;
+    }
+}
+
+}  // namespace
