@@ -10,11 +10,12 @@ namespace {
 
 constexpr Vec2 kFling{2, 7.3575f};
 constexpr float kFlingGravity = 2;
+constexpr float kSnapAbove = 0.5f, kSnapBelow = 10;
 
 }  // namespace
 
 void Enemy::Start() {
-    sklanm->Loop(idle);
+    sklanm->Loop(Gait());
 }
 
 void Enemy::OnEnable() {
@@ -35,13 +36,12 @@ void Enemy::BindRelays() {
 }
 
 void Enemy::Revive() {
-    rigid->SetGravityScale(0);
-    rigid->SetVelocity({});
+    Halt();
     MoveTo(defaultPos);
     Face(false);
     fill = 1;
     sklanm->color = kWhite;
-    sklanm->Loop(idle).SetMix(0);
+    sklanm->Loop(Gait()).SetMix(0);
     SetShapes(true);
     dead = bounce = add = false;
 }
@@ -78,13 +78,21 @@ void Enemy::Update() {
 }
 
 void Enemy::ActDead() {
-    if (!bounce) return;
+    if (bounce) Fade();
+}
+
+void Enemy::Fade() {
     fill -= GameController::deltaTime;
     sklanm->color.a = std::max(0.f, fill);
     if (fill >= 0) return;
-    rigid->SetGravityScale(0);
+    Halt();
     bounce = false;
     SetActive(false);
+}
+
+void Enemy::Halt() const {
+    rigid->SetGravityScale(0);
+    rigid->SetVelocity({});
 }
 
 bool Enemy::Accept() {
@@ -159,6 +167,20 @@ void Enemy::SetShapes(bool on) const {
     if (head) head->SetEnabled(on);
 }
 
+Hit Enemy::CastDown(Vec2 point, float above, float below) const {
+    return Physics::Linecast(point + Vec2{0, above}, point - Vec2{0, below}, mask);
+}
+
+Vec2 Enemy::GroundUnder(Vec2 point) const {
+    const Hit hit = CastDown(point, kSnapAbove, kSnapBelow);
+    return hit ? hit.point : point;
+}
+
+void Enemy::SnapToGround(float sink) {
+    defaultPos = GroundUnder(Position()) - Vec2{0, sink};
+    MoveTo(defaultPos);
+}
+
 void Enemy::MoveTo(Vec2 place) {
     pos = place;
     onPlatform ? Object().SetLocalPosition(pos) : SetPosition(pos);
@@ -167,6 +189,10 @@ void Enemy::MoveTo(Vec2 place) {
 void Enemy::Face(bool right) {
     direction = right;
     Object().SetLocalScale({-Heading(), 1});
+}
+
+void Enemy::TurnIfAhead(const Collider& other) {
+    if ((other.Position().x - Position().x) * Heading() > 0) Face(!direction);
 }
 
 bool Enemy::HeroOnRight() const {

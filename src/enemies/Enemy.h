@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/progress/Achievement.h"
-#include "engine/physics/Body.h"
+#include "engine/physics/Physics.h"
 #include "engine/rig/Rig.h"
 #include "player/Relays.h"
 
@@ -40,6 +40,8 @@ protected:
     virtual void Act() = 0;
     /// Every tick while awake and dead; a flung corpse fades.
     virtual void ActDead();
+    /// The animation that it starts each life with.
+    virtual Animation Gait() const { return idle; }
 
     virtual void BodyCollision(Collider& other);
     virtual void HeadCollision(Collider& other);
@@ -56,17 +58,29 @@ protected:
     virtual Routine DeadJump();
 
     /// Marks it dead and harmless.
-    void Kill();
+    virtual void Kill();
     void CountKill() const;
     /// Asks the level to revive it at the next respawn, once for each life. True if this was the time.
     bool Register();
     void SetAwake(bool awake);
     void SetShapes(bool on) const;
     void CountDownDebounce();
+    /// One tick of fading out, at the end of which it is switched off.
+    void Fade();
+    /// Takes the body's gravity and velocity away.
+    void Halt() const;
+    /// Looks for ground from that far above the point to that far below it.
+    Hit CastDown(Vec2 point, float above, float below) const;
+    /// The point itself where there is none within reach.
+    Vec2 GroundUnder(Vec2 point) const;
+    /// Makes the ground under it, or that far into the ground, its place and its `defaultPos`.
+    void SnapToGround(float sink = 0);
     /// Moves it to `pos`, which is local to the platform that it rides, if any.
     void MoveTo(Vec2 place);
     /// Mirrors it; `direction` is true facing right.
     virtual void Face(bool right);
+    /// Turns round if the other is in its way.
+    void TurnIfAhead(const Collider& other);
     float Heading() const { return direction ? 1 : -1; }
     bool HeroOnRight() const;
 

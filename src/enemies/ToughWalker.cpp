@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr float kStompStun = 0.5f, kShotStun = 0.3f;
+constexpr float kShotStun = 0.3f;
 
 }  // namespace
 
@@ -32,17 +32,12 @@ void ToughWalker::Act() {
         slideHealth->SetActive(false);
 }
 
-void ToughWalker::ActDead() {
-    Walker::ActDead();
-    CountDownDebounce();
-}
-
 void ToughWalker::OnShot() {
     if (!Survives(kShotStun)) Walker::OnShot();
 }
 
 void ToughWalker::OnStomped() {
-    if (!Survives(kStompStun)) Walker::OnStomped();
+    if (!Survives(stompStun)) Walker::OnStomped();
 }
 
 bool ToughWalker::Survives(float stun) {

@@ -24,7 +24,6 @@ protected:
     void Place() override;
     void Revive() override;
     void Act() final;
-    void ActDead() override;
     void OnShot() override;
     void OnStomped() override;
     void DeadGun(bool fromRight) override;
@@ -32,6 +31,7 @@ protected:
     void Face(bool right) override;
 
     SoundClip hitSound = nullptr;
+    float stompStun = 0.3f;  ///< Seconds.
 
 private:
     /// False when that was its last hit point.

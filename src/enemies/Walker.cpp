@@ -9,18 +9,12 @@ constexpr float kFallSpeed = 4.9f, kFallSearch = 10, kLandingDepth = 0.05f;
 constexpr float kProbe = 0.2f;
 constexpr float kStride = 0.1f, kDeepestStep = 0.5f;
 
-Hit CastDown(Vec2 feet, float above, float below, LayerMask mask) {
-    return Physics::Linecast(feet + Vec2{0, above}, feet - Vec2{0, below}, mask);
-}
-
 }  // namespace
 
 void Walker::Place() {
     if (const GameObject* platform = Object().Parent(); platform && platform->Get<Body>())
         return Board(*platform->Find("icon"));
-    const Hit hit = CastDown(Position(), 0.5f, kFallSearch, mask);
-    defaultPos = hit ? hit.point - Vec2{0, sink} : Position();
-    MoveTo(defaultPos);
+    SnapToGround(sink);
     if (!limited) return;
     left = targetTranform->Position().x;
     right = pos.x;
@@ -43,10 +37,6 @@ void Walker::Act() {
     onPlatform ? MoveOnPlatform() : limited ? MoveLimited() : MoveNormal();
 }
 
-void Walker::OnBumped(const Collider& other) {
-    if ((other.Position().x - Position().x) * Heading() > 0) Face(!direction);
-}
-
 void Walker::MoveNormal() {
     if (KeepFooting() && !StepAhead(kWalkProbe, speed)) Face(!direction);
 }
@@ -66,8 +56,8 @@ bool Walker::KeepFooting() {
         Fall();
         return false;
     }
-    if (CastDown(pos, kProbe, kProbe, mask)) return true;
-    const Hit below = CastDown(pos, 0, kFallSearch, mask);
+    if (CastDown(pos, kProbe, kProbe)) return true;
+    const Hit below = CastDown(pos, 0, kFallSearch);
     groundY = below ? below.point.y - kLandingDepth : pos.y - kFallSearch;
     return ground = false;
 }
@@ -75,20 +65,20 @@ bool Walker::KeepFooting() {
 void Walker::Fall() {
     MoveTo({pos.x, MoveTowards(pos.y, groundY, kFallSpeed * GameController::deltaTime)});
     if (pos.y > groundY) return;
-    ground = bool(CastDown(pos, kProbe, 0.01f, mask));
+    ground = bool(CastDown(pos, kProbe, 0.01f));
     if (!ground) SetActive(false);
 }
 
 bool Walker::StepAhead(float probeHeight, float pace) {
     const Vec2 eye = pos + Vec2{0, probeHeight};
     if (Physics::Linecast(eye, eye + Vec2{kProbe * Heading(), 0}, mask)) return false;
-    const Hit next = CastDown(pos + Vec2{kStride * Heading(), 0}, probeHeight, kDeepestStep, mask);
+    const Hit next = CastDown(pos + Vec2{kStride * Heading(), 0}, probeHeight, kDeepestStep);
     if (next) MoveTo(MoveTowards(pos, next.point, pace * GameController::deltaTime));
     return bool(next);
 }
 
 bool Walker::StepOnPlatform(float pace) {
-    if (!CastDown(Position() + Vec2{kProbe * Heading(), 0}, kProbe, kProbe, mask)) return false;
+    if (!CastDown(Position() + Vec2{kProbe * Heading(), 0}, kProbe, kProbe)) return false;
     MoveTo({MoveTowards(pos.x, pos.x + Heading(), pace * GameController::deltaTime), pos.y});
     return true;
 }

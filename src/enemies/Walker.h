@@ -2,7 +2,6 @@
 #pragma once
 
 #include "enemies/Enemy.h"
-#include "engine/physics/Physics.h"
 
 /// Placed under a moving platform's object, it rides that platform and turns at its ends.
 class Walker : public Enemy {
@@ -18,7 +17,7 @@ protected:
     void Place() override;
     void Revive() override;
     void Act() override;
-    void OnBumped(const Collider& other) override;
+    void OnBumped(const Collider& other) override { TurnIfAhead(other); }
 
     void MoveNormal();
     void MoveLimited();

@@ -7,6 +7,7 @@
 #include "scenes/level/HeroBuilder.h"
 #include "scenes/level/HudBuilder.h"
 #include "scenes/level/WaveBuilder.h"
+#include "scenes/level/enemies/MissilePrefabs.h"
 #include "scenes/level/look/Backdrop.h"
 #include "scenes/level/prefabs/EffectPrefabs.h"
 #include "scenes/level/prefabs/PickupPrefabs.h"
@@ -30,7 +31,7 @@ void AddPools(GameObject& root) {
     SetEffectTemplates(pools);
     // Chains.
 
-    // Land enemies.
+    SetLandEnemyTemplates(pools);
 
     // Sea enemies.
 

@@ -18,7 +18,7 @@ void WireEnemy(Enemy& enemy, const EnemyBuild& build) {
     enemy.rigid = object.Add<Body>();
     enemy.sklanm = AddThemedRig(object.AddChild("Art"), build.rig, DrawOrder::kEnemies);
     enemy.body = AddRelay(object, Layers::kEnemy, StandingBox(build.size), DataString::Enemy);
-    enemy.detection = AddWakeZone(object);
+    if (build.sleeps) enemy.detection = AddWakeZone(object);
     if (!build.stompable) return;
     const float top = build.size.y + kHeadRise, bottom = std::max(kLowestHead, top - kHeadDepth);
     enemy.head = AddRelay(object, Layers::kTouch,

@@ -8,6 +8,7 @@ struct EnemyBuild {
     std::string_view rig;
     Vec2 size;  ///< Of the body, which stands on the object's position.
     bool stompable = true;
+    bool sleeps = true;  ///< Until the hero comes near.
 };
 
 /// The rig, the body, the shapes and the wake zone.
@@ -18,6 +19,10 @@ T& AddEnemy(GameObject& object, const EnemyBuild& build) {
     T& enemy = object.Add<T>();
     WireEnemy(enemy, build);
     return enemy;
+}
+
+constexpr Kind EnemyKind(std::string_view name, void (*build)(GameObject&, Placement&)) {
+    return {.name = name, .build = build, .container = Kind::Container::Enemies};
 }
 
 /// Reads `onPlatform`, which puts the walker on the platform in the cell below; otherwise it needs ground.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "scenes/level/enemies/CreaturePrefabs.h"
 #include "scenes/level/enemies/WalkerPrefabs.h"
 #include "scenes/level/prefabs/GatePrefabs.h"
 #include "scenes/level/prefabs/PickupPrefabs.h"
@@ -21,6 +22,7 @@ std::span<const Kind* const> AllKinds() {
 
         // Land enemies.
         add(WalkerKinds());
+        add(CreatureKinds());
 
         // Sea enemies.
 

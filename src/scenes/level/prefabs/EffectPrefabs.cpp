@@ -99,6 +99,10 @@ ParticleSystem& AddBumerangTrail(GameObject& bumerang) {
     return bumerang.Add<ParticleSystem>(sparks, DrawOrder::kProjectiles - 1);
 }
 
+Prefab OneShotEffect(std::string_view rig, Animation action) {
+    return OneShot(rig, action);
+}
+
 void SetEffectTemplates(ObjectPoolerManager& pools) {
     pools.effectJumpPrefab = OneShot<EffectJump>("effects/dust", "land");
     pools.effectBumerangPrefab = OneShot("effects/burst", "hit");

@@ -1,0 +1,28 @@
+#include "enemies/land/Bat.h"
+
+#include "core/level/GameController.h"
+#include "core/pools/ObjectPoolerManager.h"
+#include "player/hero/PlayerPlatformerController.h"
+
+void Bat::Place() {
+    Patroller::Place();
+    collision->OnCollision = {this, [this] { playercheck = true; }};
+    collision->ExitCollision = {this, &Bat::ExitCollision};
+}
+
+void Bat::ExitCollision() {
+    playercheck = false;
+    timer.Disarm();
+}
+
+void Bat::Act() {
+    if (Advance()) Face(!direction);
+    if (!playercheck) return;
+    if (timer.Due(cooldown)) ObjectPoolerManager::Instance->bulletBatPooler->Spawn(pos);
+    if (Hero().dead) playercheck = false;
+}
+
+void Bat::Face(bool right) {
+    direction = right;
+    obj->SetLocalScale({-Heading(), 1});
+}

@@ -1,0 +1,67 @@
+#include "enemies/land/Spider.h"
+
+#include "core/level/GameController.h"
+#include "core/pools/ObjectPoolerManager.h"
+
+namespace {
+
+constexpr Vec2 kCeilingSearch{0, 10};
+/// It climbs this far up the face of the ceiling, and its web is as far again.
+constexpr Vec2 kOvershoot{0, 0.2f};
+
+}  // namespace
+
+void Spider::Place() {
+    Enemy::Place();
+    above = pos + Vec2{0, Physics::Linecast(pos, pos + kCeilingSearch, mask).distance} + kOvershoot;
+    SpinWeb();
+}
+
+void Spider::Revive() {
+    DroppingEnemy::Revive();
+    SpinWeb();
+}
+
+void Spider::SpinWeb() {
+    diretion = Motion::Rising;
+    timer = timeAbove;
+    ObjectPoolerManager::Instance->spiderWebPooler->Spawn(above + kOvershoot);
+    line->SetPoint(0, pos);
+    line->SetPoint(1, above + kOvershoot);
+    line->SetEnabled(true);
+}
+
+void Spider::Act() {
+    switch (diretion) {
+        case Motion::Rising:
+            if (ClimbTo(above, speedUp)) diretion = Motion::WaitingAbove;
+            break;
+        case Motion::WaitingAbove:
+            if (WaitOut(timeAbove, timeBelow)) diretion = Motion::Descending;
+            break;
+        case Motion::Descending:
+            if (ClimbTo(defaultPos, speedDown)) diretion = Motion::WaitingBelow;
+            break;
+        case Motion::WaitingBelow:
+            if (WaitOut(timeBelow, timeAbove)) diretion = Motion::Rising;
+            break;
+    }
+}
+
+bool Spider::ClimbTo(Vec2 end, float pace) {
+    MoveTo(MoveTowards(pos, end, pace * GameController::deltaTime));
+    line->SetPoint(0, pos);
+    return pos == end;
+}
+
+bool Spider::WaitOut(float length, float following) {
+    if (length <= 0) return true;
+    if ((timer -= GameController::deltaTime) > 0) return false;
+    timer = following;
+    return true;
+}
+
+void Spider::Kill() {
+    DroppingEnemy::Kill();
+    line->SetEnabled(false);
+}
