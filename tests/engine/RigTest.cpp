@@ -112,6 +112,13 @@ TEST_F(RigTest, AHigherTrackOverridesWhatItKeysUntilItsQueuedFade) {
     EXPECT_EQ(rig.Current(0), "walk");
 }
 
+TEST_F(RigTest, AnAnimationLikeAnotherKeepsWhatItDoesNotReplace) {
+    rig.PlayOnce("sneak");
+    Step(15);
+    EXPECT_THAT(Hand(), IsAt(1.5f, 0.5f));
+    EXPECT_THAT(log, testing::ElementsAre("tiptoe"));
+}
+
 TEST_F(RigTest, AFollowerStandsOnItsBoneInTheSameTickAlsoMirrored) {
     GameObject& weapon = rig.Object().AddChild("weapon");
     const GameObject& tip = weapon.AddChild("tip", {0, 1});
@@ -139,6 +146,7 @@ TEST(RigFile, AFaultIsNamedWithItsLine) {
         {"slots = [{ name = 'tail', bone = 'root' }]", ":2: there is no picture \"fixtures/shapes/tail\""},
         {slots + "bones = [{ name = 'a', parent = 'b' }, { name = 'b' }]", ":3: there is no earlier bone"},
         {slots + "[animations.a]\nlength = 0", ":4: an animation must take some time"},
+        {clip + "[animations.b]\nlike = 'c'", ":5: there is no earlier animation"},
         {clip + "rotate.root = [[1, 0], [0, 0]]", ":5: keys must be in the order of time"},
         {clip + "move.root = [[0, 1]]", ":5: this key has the wrong number of values"},
         {clip + "alpha.body = [[0, 1, 'bouncy']]", ":5: a key is reached by"},
