@@ -64,7 +64,9 @@ TEST_F(PickupTest, TheMagnetDrawsNearCoinsToTheHeroAndOnToTheHud) {
     // The second coin's zone holds him already when he takes the magnet.
     RunTo(12);
     const Gold& coin = Find<Gold>(1);
-    ASSERT_TRUE(StepUntil([&] { return Distance(coin.Position(), Hero().Position() + Vec2{0, 0.5f}) < 0.11f; }));
+    ASSERT_TRUE(StepUntil([&] {
+        return Distance(coin.Position(), Hero().Position() + Vec2{0, 0.5f}) < 0.11f;
+    }));
     EXPECT_EQ(DataPlayer::coin, 0);
     Step(2 * kSecond);
     EXPECT_EQ(DataPlayer::coin, 10);

@@ -15,7 +15,7 @@
 namespace {
 
 // A little larger than they look: a near miss counts.
-constexpr float kCoinRadius = 0.42f, kItemRadius = 0.52f;
+constexpr float kCoinRadius = 0.42f, kItemRadius = 0.6f;
 constexpr float kMagnetReach = 4;
 
 void BuildGold(GameObject& object, Placement&) {
