@@ -68,7 +68,7 @@ Achievement ReadAchievement(StoredRecord& stored, const JsonNode& node, const Ac
         stored.Try([&] { information->Read("missionComplete", read.missionComplete); });
         stored.Try([&] { information->Read("finish", read.finish); });
         // A text that breaks off inside a record leaves it a ladder with rungs missing, and no progress.
-        if (stored.Damaged() && !information->Find("finish")) return;
+        if (stored.Salvaged() && !information->Find("finish")) return;
         read.count = ReadLadder(*information);
         ownLadder = true;
     });

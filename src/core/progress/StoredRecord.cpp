@@ -8,7 +8,8 @@
 StoredRecord::StoredRecord(std::string storedKey, JsonNode::Names names)
     : key(std::move(storedKey)), text(Store::GetString(key)) {
     Try([&] { root = JsonNode::Parse(text, names); });
-    if (!root) root = JsonNode::Salvage(text, names);
+    salvaged = !root;
+    if (salvaged) root = JsonNode::Salvage(text, names);
 }
 
 void StoredRecord::NoteDamage(std::string_view fault) {

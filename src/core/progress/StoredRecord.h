@@ -28,9 +28,11 @@ public:
     void NoteDamage(std::string_view fault);
     /// The caller then stores the mended record.
     bool Damaged() const { return damaged; }
+    /// Only the start of the text could be parsed.
+    bool Salvaged() const { return salvaged; }
 
 private:
     std::string key, text;
     std::optional<JsonNode> root;
-    bool damaged = false;
+    bool damaged = false, salvaged = false;
 };

@@ -1,0 +1,115 @@
+#include <nlohmann/json.hpp>
+
+#include "core/config/GameConfig.h"
+#include "services/LoopbackServer.h"
+#include "support/StartedGameTest.h"
+
+class RemoteConfigTest : public StartedGameTest {
+protected:
+    using Values = nlohmann::json;
+
+    static constexpr char kPlayAds[] = R"({"menuads":{"PLAYADSPERCENT":40,"unknown":[]}})";
+
+    void SetUp() override {
+        Start();
+        builtIn = Records();
+    }
+    void StartWith(const std::string& body, int status = 200) {
+        const LoopbackServer server("/config", status, body);
+        ForgetLines();
+        Start({"--remote-config", server.Url()});
+    }
+    template <class Record>
+    static Values Numbers(const Record& record) {
+        Values numbers;
+        for (const auto& field : Record::Fields()) numbers.push_back(record.*field.member);
+        return numbers;
+    }
+    static Values Records() {
+        const GameConfig& config = *GameConfig::Instance;
+        Values days = Values::array();
+        for (const auto& [value, sort] : config.rewards) days.push_back({value, sort});
+        return {{"rate", Numbers(config.percentRate)},
+                {"ads", Numbers(config.percentAds)},
+                {"notification", Numbers(config.percentNotification)},
+                {"days", days}};
+    }
+
+    Values builtIn;
+};
+
+TEST_F(RemoteConfigTest, ReplacesTheFourRecordsWholeAndOnlyForThisRun) {
+    StartWith(Values{
+        {"JsonRate", R"({"MenuRate":{"percentShowPopupRateOnMapScene":1,"ratePercentOnGameWin":5}})"},
+        {"JsonAds", kPlayAds},
+        {"JsonNotification", R"({"MenuNotification":{"notificationWaitTime":3,"notificationEndTime":9}})"},
+        {"JsonDailyRewards", R"({"MenuDailyRewards":[{"value":7,"sort":"alives"},{"sort":"coins"},{}]})"},
+    }
+                  .dump());
+    EXPECT_EQ(Records(),
+              Values::parse(R"({"rate":[1,0,0,0,5], "ads":[0,0,0,0,40,0,0,0,0,0], "notification":[3,0,9],
+                                           "days":[[7,"alives"],[0,"coins"],[0,""]]})"));
+    Start();
+    EXPECT_EQ(Records(), builtIn);
+}
+
+TEST_F(RemoteConfigTest, ABadValueCostsOnlyItsOwnRecord) {
+    Values expected = builtIn;
+    expected["ads"] = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0};
+    const auto rate = [](const std::string& value) {
+        return R"({"MenuRate":{"rateLevelStartOnGameWin":2,"ratePercentOnGameWin":)" + value + "}}";
+    };
+    const std::vector<Values> badValues{"",
+                                        "{}",
+                                        "{",
+                                        "[1]",
+                                        R"({"MenuRate":null})",
+                                        R"({"MenuRate":4})",
+                                        rate("\"5\""),
+                                        rate("1.5"),
+                                        rate("2147483648"),
+                                        rate("18446744073709551615"),
+                                        std::string(20000, '['),
+                                        12,
+                                        Values::parse(rate("5"))};
+    for (const Values& bad : badValues) {
+        SCOPED_TRACE(bad.dump().substr(0, 100));
+        StartWith(Values{{"JsonRate", bad},
+                         {"JsonAds", kPlayAds},
+                         {"JsonDailyRewards", R"({"MenuDailyRewards":[{"value":1},{"sort":2}]})"}}
+                      .dump());
+        EXPECT_EQ(Records(), expected);
+    }
+}
+
+TEST_F(RemoteConfigTest, AFailedFetchChangesNothing) {
+    const std::string good = Values{{"JsonAds", kPlayAds}}.dump();
+    const auto expectUnchanged = [this] {
+        EXPECT_EQ(Records(), builtIn);
+        EXPECT_EQ(LinesWith("remote configuration: "), 1);
+        EXPECT_EQ(LinesWith("Fetch encountered an error."), 1);
+    };
+    const std::pair<std::string, int> answers[]{{good, 500},
+                                                {"", 200},
+                                                {good.substr(0, 30), 200},
+                                                {"[]", 200},
+                                                {good + std::string(1 << 20, ' '), 200},
+                                                {std::string(30000, '[') + std::string(30000, ']'), 200}};
+    for (const auto& [body, status] : answers) {
+        SCOPED_TRACE(body.substr(0, 100));
+        StartWith(body, status);
+        expectUnchanged();
+    }
+
+    const std::string deadUrl = LoopbackServer("/config", 200, good).Url();
+    ForgetLines();
+    Start({"--remote-config", deadUrl});
+    expectUnchanged();
+}
+
+TEST_F(RemoteConfigTest, TheShippedExampleTurnsInterstitialsOn) {
+    EXPECT_EQ(builtIn["ads"], Values({3, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    Start({"--remote-config", "file://" TESTS_DIR "/../docs/examples/remote-config.json"});
+    for (const int number : Records()["ads"].get<std::vector<int>>()) EXPECT_GT(number, 0);
+    EXPECT_EQ(LinesWith("is ignored"), 0);
+}
