@@ -39,6 +39,10 @@ void Tween::Kill() const {
     With(&TweenState::killed, true);
 }
 
+void Tween::Skip(float seconds) const {
+    if (*this) state->Advance(seconds);
+}
+
 void Tween::Rewind() const {
     if (*this) state->Rewind();
 }

@@ -29,6 +29,8 @@ public:
 
     Tween Play() const;
     Tween Pause() const;
+    /// Moves a playing tween on by that much of its own time, at once.
+    void Skip(float seconds) const;
     /// Back to the start, paused.
     void Rewind() const;
     /// Stops where it is, without completing.

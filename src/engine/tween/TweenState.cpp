@@ -1,7 +1,6 @@
 #include "engine/tween/TweenState.h"
 
-void TweenState::Advance() {
-    const float step = Time::Delta(clock) * timeScale;
+void TweenState::Advance(float step) {
     if (Over() || !playing || complete || step == 0) return;
     constexpr double kRounding = 1e-4;
     elapsed += step;

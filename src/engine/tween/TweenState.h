@@ -12,7 +12,8 @@ public:
     TweenState(const Tracked& target, float seconds) : target(target), seconds(seconds) {}
     virtual ~TweenState() = default;
 
-    void Advance();
+    void Advance() { Advance(Time::Delta(clock) * timeScale); }
+    void Advance(float step);
     void Rewind();
     bool Over() const { return killed || !target; }
 

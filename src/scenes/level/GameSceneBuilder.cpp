@@ -4,6 +4,7 @@
 #include "core/backdrop/Background.h"
 #include "core/pools/ObjectPoolerManager.h"
 #include "engine/camera/Camera.h"
+#include "player/traps/Death.h"
 #include "scenes/level/HeroBuilder.h"
 #include "scenes/level/HudBuilder.h"
 #include "scenes/level/WaveBuilder.h"
@@ -11,6 +12,8 @@
 #include "scenes/level/look/Backdrop.h"
 #include "scenes/level/prefabs/EffectPrefabs.h"
 #include "scenes/level/prefabs/PickupPrefabs.h"
+#include "scenes/level/props/ChasingWallBuilder.h"
+#include "scenes/level/props/PlatformPrefabs.h"
 #include "scenes/popups/LevelPopups.h"
 #include "scenes/start/StartSceneBuilder.h"
 
@@ -29,7 +32,7 @@ void AddPools(GameObject& root) {
     pools.bumerangPrefab = BuildBumerang;
     pools.coinPrefab = BuildGoldBrick;
     SetEffectTemplates(pools);
-    // Chains.
+    pools.chainPrefab = BuildChain;
 
     SetLandEnemyTemplates(pools);
 
@@ -74,6 +77,9 @@ void BuildGameScene(GameObject& root, const std::optional<TestLevel>& testLevel)
     controller.enemyLevelInfo = root.AddChild("Enemies");
     controller.decorate = root.AddChild("Scenery");
     BuildWaves(controller, level, id);
+    if (level.waves[0].mode == GameController::Mode::ENDLESS) {
+        controller.death = BuildChasingWall(root, controller.virtualCamera->Object(), level.waves[0]);
+    }
     controller.bossBanner = root.Instantiate("BossBanner", {});
     BuildLevelPopups(root, controller);
 }

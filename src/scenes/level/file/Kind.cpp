@@ -7,6 +7,9 @@
 #include "scenes/level/enemies/WalkerPrefabs.h"
 #include "scenes/level/prefabs/GatePrefabs.h"
 #include "scenes/level/prefabs/PickupPrefabs.h"
+#include "scenes/level/props/BrickPrefabs.h"
+#include "scenes/level/props/PlatformPrefabs.h"
+#include "scenes/level/props/TrapPrefabs.h"
 
 std::span<const Kind* const> AllKinds() {
     static const std::vector<const Kind*> all = [] {
@@ -19,6 +22,9 @@ std::span<const Kind* const> AllKinds() {
         add(PickupKinds());
 
         // Platforms, bricks and traps.
+        add(PlatformKinds());
+        add(BrickKinds());
+        add(TrapKinds());
 
         // Land enemies.
         add(WalkerKinds());
