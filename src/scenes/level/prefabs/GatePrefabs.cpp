@@ -66,6 +66,8 @@ void AddPassage(GameObject& object, const Placement& placement, float height) {
 void BuildGate(GameObject& object, Placement& placement) {
     if (!placement.site.nextStart) placement.Fail("there is no next wave for this gate to lead to");
     AddPassage(object, placement, 2.4f);
+    // Its arrow points away from where the hero came in.
+    if (placement.thing.cell.x < placement.Wave().start.x) object.SetLocalScale({-1, 1});
     const std::string_view skin = NameOf(CurrentTheme());
     object.Add<Sprite>(Picture("world/gates/waveDoorway").InSkin(skin), DrawOrder::kTracks);
     object.Add<Sprite>(Picture("world/gates/waveArch").InSkin(skin), DrawOrder::kProps);
