@@ -15,10 +15,11 @@ Routine Popup::DropIn(Waypoints heights, float delay) {
     fog->SetActive(false);
 }
 
-Routine Popup::LiftOut(float dip) {
+Routine Popup::LiftOut(float dip, Fading fading) {
     fog->SetActive(true);
+    if (fading == Fading::AtOnce) FadeOverlay(0);
     co_await MovePanel(dip, speedVibrate);
-    FadeOverlay(0);
+    if (fading == Fading::AfterDip) FadeOverlay(0);
     co_await MovePanel(AboveScreen(), speedShowHide);
     tab->SetActive(false);
 }

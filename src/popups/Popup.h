@@ -22,12 +22,15 @@ protected:
     using Waypoints = std::array<float, 5>;
     static constexpr Waypoints kDrop{-20, 20, -10, 10, 0};
     static constexpr Waypoints kGrowth{1.1f, 0.9f, 1.05f, 0.95f, 1};
+    static constexpr float kDip = -50;
+    /// When the overlay of a leaving window begins to fade.
+    enum class Fading { AfterDip, AtOnce };
 
     /// Drops the panel from above the screen through these heights, with the fog on meanwhile.
     Routine DropIn(Waypoints heights = kDrop, float delay = 0);
     /// Dips the panel to that height, lifts it out of the screen and switches it off. The fog stays on, so
     /// that a window that is leaving takes no more presses; `Close` ends that.
-    Routine LiftOut(float dip = -50);
+    Routine LiftOut(float dip = kDip, Fading fading = Fading::AfterDip);
     /// The same pair for a panel that grows from nothing through these scales, and shrinks back.
     Routine Grow(Waypoints scales = kGrowth);
     Routine Shrink(float swell = 1.2f);
@@ -41,7 +44,6 @@ protected:
     Tween ScalePanel(float scale, float seconds) const;
     /// A height at which no part of a panel shows.
     static float AboveScreen();
-
-private:
+    /// Puts the fog on, and fades the overlay in from nothing.
     void Darken(float delay) const;
 };

@@ -8,6 +8,7 @@
 #include "core/progress/AchievementsDictionary.h"
 #include "core/progress/DataPlayer.h"
 #include "engine/camera/Screen.h"
+#include "engine/outside/Device.h"
 #include "engine/outside/Outside.h"
 #include "engine/outside/ReminderClient.h"
 #include "engine/store/Store.h"
@@ -72,6 +73,13 @@ GameConfig::GameConfig(const DataNode& file) {
     file["email"].Read(email);
     file["emailSubject"].Read(emailSubject);
     file["emailBody"].Read(emailBody);
+    file["storePage"].Read(storePage);
+    file["termsOfService"].Read(termsOfService);
+    file["privacyPolicy"].Read(privacyPolicy);
+}
+
+void GameConfig::OpenStorePage() const {
+    Device::Current().OpenUrl(storePage + Device::Current().AppIdentifier());
 }
 
 void GameConfig::ResetStatics() {

@@ -38,12 +38,15 @@ public:
     ControlPositionData controlPositionData;
     std::vector<std::string> listTips;
     std::string email, emailSubject, emailBody;
+    std::string storePage, termsOfService, privacyPolicy;
 
     explicit GameConfig(const DataNode& file);
 
     /// Sets the statics here and in `DataPlayer` for a new run, which a level on its own needs too.
     static void ResetStatics();
     void InitInAwake() override;
+    /// Opens the game's own page in the app store.
+    void OpenStorePage() const;
     /// For a port that signs the player in to a games service.
     static void SignInCallback(bool success, std::string_view userName);
 };

@@ -12,7 +12,7 @@ struct ControlPositionData {
     float buttonAttackX = 0, buttonAttackY = 0;
 };
 
-/// Anchored positions: left and right from the screen's bottom left, jump and attack from its bottom right.
+/// Anchored positions: left and right from the pad's bottom left, jump and attack from its bottom right.
 class SoDataControl : public System {
 public:
     /// Starts at the factory layout of assets/config/ControlLayout.toml.

@@ -112,3 +112,12 @@ void PlayMusic(SoundClip clip) {
 void StopMusic() {
     if (SoundManager::instance) SoundManager::instance->StopMusic();
 }
+
+void StopSound() {
+    if (SoundManager::instance) SoundManager::instance->StopSound();
+}
+
+void StopLevelSound() {
+    StopMusic();
+    if (SoundManager::instance) SoundManager::instance->ResetList();
+}

@@ -54,3 +54,6 @@ void PlaySound(SoundClip clip);
 void PlaySound(AudioSource& source, SoundClip clip);
 void PlayMusic(SoundClip clip);
 void StopMusic();
+void StopSound();
+/// Stops the music and the looped effects of a level that is ending.
+void StopLevelSound();

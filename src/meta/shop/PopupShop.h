@@ -1,14 +1,42 @@
-// The shop window.
+// The shop: free coins on one tab, boomerangs and lives on the other.
 #pragma once
 
-#include "popups/Popup.h"
+#include "core/effects/EffectText.h"
+#include "meta/shop/GiftShop.h"
 
+/// Switching it on opens it.
 class PopupShop : public Popup {
 public:
-    Callback<> callback;
+    enum Tab { kCoinTab, kPowerUpTab };
+    enum Item { kTenBoomerangs = 10, kOneLife = 11 };
 
-    void ShowPopUp(int /*tab*/, Callback<> gameControllerCallback) {
-        callback = std::move(gameControllerCallback);
-        SetActive(true);
-    }
+    static inline Ref<PopupShop> instance;
+
+    Ref<Image> coin, powerUp;  ///< The tabs' buttons.
+    Picture coinOn, coinOff, powerUpOn, powerUpOff;
+    Ref<GameObject> tap1, tap2;  ///< Their pages.
+    Ref<Text> aliveText, coinText, boomerangText;
+    Ref<EffectText> warning;
+    Ref<GiftShop> giftPopup;
+    Callback<> callback;  ///< Called once, when the shop has closed.
+
+    static Reward Goods(Item item);
+
+    /// Opens on the `Tab` that `get` names.
+    void ShowPopUp(int get, Callback<> gameControllerCallback);
+    void ButtonCoin();
+    void ButtonPowerUp();
+    void Exit();
+    void BuyByGold(Item get, int price);
+    /// Grants the goods and shows them in the result box.
+    void Deliver(const Reward& goods) const;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void Select(Tab chosen) const;
+    void ShowCounters() const;
+    Routine Leave();
+
+    Tab sort = kCoinTab;  // For the next opening.
 };

@@ -1,12 +1,32 @@
-// The window of a lost level.
+// The window of a lost level, with a video for a consolation gift.
 #pragma once
 
-#include "popups/Popup.h"
+#include "engine/rig/Rig.h"
+#include "meta/rewards/Reward.h"
+#include "popups/result/ResultPopup.h"
 
-class PopupLose : public Popup {
+struct PercentAds;
+
+class PopupLose : public ResultPopup {
 public:
-    void Info(int getstar, int getcoin) { star = getstar, coin = getcoin; }
+    std::array<Ref<GameObject>, 2> listButton;  ///< Menu, Replay.
+    Ref<Rig> skeletonDisplay;                   ///< The boss, who gloats on his tab.
+    Animation animation, idle;
+    int coin = 0, boomerang = 0, alive = 0;  ///< The gift is one of these.
+    RewardIcons iconBonus;
+    Ref<GameObject> giftPopUp;
+
+    /// Before it is switched on; not for a boss level.
+    void Info(int getstar, int getcoin);
+
+    void ButtonVideoX2();
+    void ButtonMainMenu();
+    void ButtonRestart();
 
 private:
-    int star = 0, coin = 0;
+    void OnEnable() override { StartRoutine(Show()); }
+    Routine Show();
+    Routine ShowButton();
+    void GiveGift();
+    void Leave(int PercentAds::*chance, void (*load)());
 };

@@ -3,6 +3,7 @@
 #include "core/DrawOrder.h"
 #include "core/effects/EffectUI.h"
 #include "core/level/UIController.h"
+#include "engine/camera/Screen.h"
 #include "engine/input/Input.h"
 #include "scenes/kit/Kit.h"
 
@@ -82,7 +83,7 @@ Button& AddControl(GameObject& pad, GameController& controller, GameController::
 }
 
 void AddControls(GameObject& canvas, GameController& controller) {
-    GameObject& pad = Ui::AddGroup(canvas, "Controls");
+    GameObject& pad = AddControlPad(canvas);
     for (const float side : {-0.5f, 0.5f}) pad.AddChild("Mark", {side * kChaseLead, 0});
     auto& controls = pad.Add<UIController>();
     controls.SetEnabled(false);
@@ -104,7 +105,7 @@ void AddControls(GameObject& canvas, GameController& controller) {
     AddControl(pad, controller, GameController::kTestJump, "jump", Anchor::kBottomLeft)
         .BindDown<&UIController::JumpDown>(controls)
         .SetActive(false);
-    controller.buttoncontrol[GameController::kTestJump]->SetAnchoredPosition({140, 125});
+    controller.buttoncontrol[GameController::kTestJump]->SetAnchoredPosition({30, 15});
 
     Input::BindKey(Key::Left, left);
     Input::BindKey(Key::Right, right);
@@ -121,6 +122,11 @@ void AddControls(GameObject& canvas, GameController& controller) {
 }
 
 }  // namespace
+
+GameObject& AddControlPad(GameObject& parent) {
+    constexpr float kInset = 110;
+    return Ui::AddGroup(parent, "Controls", {.size = Screen::CanvasSize() - Vec2{kInset, kInset} * 2});
+}
 
 void BuildHud(GameObject& root, GameController& controller) {
     GameObject& canvas = Ui::AddCanvas(root, "Hud", CanvasOrder::kScreen);

@@ -5,3 +5,7 @@
 
 /// A new canvas under `root`, wired to the controller.
 void BuildHud(GameObject& root, GameController& controller);
+
+/// The rectangle from whose bottom corners the touch buttons' places count. It is inset, so that a button at
+/// (0, 0) is still wholly on the screen.
+GameObject& AddControlPad(GameObject& parent);

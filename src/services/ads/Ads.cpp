@@ -8,17 +8,16 @@ bool Ads::IsVideoReady() {
     return AdsGameManager::Instance && AdsGameManager::Instance->IsVideoReady();
 }
 
-void Ads::WatchVideo(Callback<> onReward) {
+void Ads::WatchVideo(Callback<> onReward, Callback<> onClosedEarly) {
     AdsGameManager* ads = AdsGameManager::Instance.Get();
     if (!ads) return;
-    const Callback<bool> onResult{ads, [onReward](bool earned) {
-                                      if (earned) onReward();
-                                  }};
+    const Callback<bool> onResult{ads, [=](bool earned) { earned ? onReward() : onClosedEarly(); }};
     ads->CheckReloadVideo({ads, [ads, onResult] { ads->ShowVideo(onResult); }}, nullptr);
 }
 
-void Ads::InterstitialByChance(int PercentAds::*chance, Callback<> then) {
+void Ads::InterstitialByChance(int PercentAds::*chance, Callback<> then, Callback<> otherwise) {
     const bool show =
         AdsGameManager::Instance && Random::Play().Chance(GameConfig::Instance->percentAds.*chance);
-    show ? AdsGameManager::Instance->ShowInterstitial(std::move(then)) : then();
+    if (show) return AdsGameManager::Instance->ShowInterstitial(std::move(then));
+    otherwise ? otherwise() : then();
 }

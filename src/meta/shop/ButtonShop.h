@@ -1,0 +1,37 @@
+// One offer of the shop: goods for coins, or a gift for a video and then a cooldown.
+#pragma once
+
+#include "meta/shop/PopupShop.h"
+
+class ButtonShop : public Component {
+public:
+    enum class Equipment { buy, coinVideo, bumerangVideo };
+
+    static constexpr char kAvailable[] = "Watch ad";
+
+    Equipment equipment = Equipment::buy;
+    PopupShop::Item sort = PopupShop::kTenBoomerangs;  ///< What `buy` sells.
+    int price = 0;
+    Ref<Text> text;  ///< Counts a video's cooldown down.
+
+    Reward Goods() const;
+
+    void BuyByGold() { PopupShop::instance->BuyByGold(sort, price); }
+    void CoinVideo() { WatchVideo(); }
+    void BumVideo() { WatchVideo(); }
+
+private:
+    struct FreeOffer;
+
+    void OnEnable() override { CheckCooldown(); }
+    void OnApplicationPause(bool paused) override;
+    const FreeOffer& Offer() const;
+    void WatchVideo();
+    void Watched();
+    void CheckCooldown();
+    void SetCooling(bool cooling) const;
+    void StartCountdown(int seconds);
+    Routine CountDown(int seconds);
+
+    RoutineHandle coroutine;
+};

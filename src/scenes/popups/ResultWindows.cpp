@@ -1,0 +1,156 @@
+#include "scenes/popups/ResultWindows.h"
+
+#include "core/config/GameConfig.h"
+#include "core/level/ChosenLevel.h"
+#include "engine/assets/Assets.h"
+#include "scenes/popups/GiftBoxes.h"
+#include "scenes/popups/WindowParts.h"
+
+namespace {
+
+constexpr Vec2 kPanelSize{1060, 640};
+constexpr Vec2 kVideoSize{330, 140};
+constexpr std::array<std::string_view, 5> kBossTitles{"Rooster", "Wolf", "Bear", "Boar", "Pharaoh"};
+
+struct Sheets {
+    GameObject& normal;
+    GameObject& boss;
+};
+
+/// The window's `tab` becomes the holder of its two tabs, of which it picks one as it opens.
+Sheets AddTabs(ResultPopup& window, std::string normalTitle, std::string bossTitle, Ribbon ribbon) {
+    window.speedShowHide = 0.4f;
+    window.tabNormal = AddHidden(*window.tab, "Normal");
+    window.tabBoss = AddHidden(*window.tab, "Boss");
+    window.gridButton =
+        Ui::AddGroup(*window.tab, "Buttons", {.at = {0, -350 * std::min(1.f, GameConfig::ratio)}});
+    return {Kit::AddPanel(*window.tabNormal, std::move(normalTitle), kPanelSize, ribbon),
+            Kit::AddPanel(*window.tabBoss, std::move(bossTitle), kPanelSize, ribbon)};
+}
+
+/// `index` 1 is the large one in the middle.
+Place StarPlace(size_t index) {
+    const float size = index == 1 ? 250 : 210;
+    return {{260 * (float(index) - 1), index == 1 ? 95.f : 55.f}, {size, size}};
+}
+
+void AddStarsAndCoins(GameObject& sheet, ResultPopup& window, Vec2 coinsAt) {
+    window.text = Kit::AddCounter(sheet, Kit::Item("coin"), {coinsAt, {360, 100}});
+    for (size_t i = 0; i < window.font.size(); ++i)
+        window.font[i] = Ui::AddImage(sheet, Kit::Item("starBigEmpty"), StarPlace(i)).Object();
+    for (size_t i = 0; i < window.font.size(); ++i)
+        window.starIcon[i] = Hidden(Ui::AddImage(sheet, Kit::Item("starBig"), StarPlace(i)));
+}
+
+Button& AddWayOut(const ResultPopup& window, float x, Hue hue, std::string_view sign) {
+    Button& button = Kit::AddButton(*window.gridButton, hue, Kit::Sign(sign), {}, {{x, 0}, {200, 150}});
+    button.SetActive(false);
+    return button;
+}
+
+Button& AddVideoPair(ResultPopup& window, float x, const std::string& label) {
+    window.videoOff = AddSpentVideoButton(*window.gridButton, label, {{x, 0}, kVideoSize});
+    Button& button = AddVideoButton(*window.gridButton, label, {{x, 0}, kVideoSize});
+    window.videoOn = button.Object();
+    return button;
+}
+
+void BuildWinSheet(GameObject& sheet, PopupWin& win) {
+    for (size_t i = 0; i < win.effectStar.size(); ++i)
+        win.effectStar[i] = Hidden(Kit::AddRays(sheet, StarPlace(i).at, 0.52f));
+    AddStarsAndCoins(sheet, win, {10, -170});
+    win.timeText = Kit::AddCounter(sheet, Kit::Item("stopwatch"), {{335, -170}, {210, 80}});
+    win.tabTime = win.timeText->Object().Parent();
+    const ParticleStyle sparks{.picture = "ui/shine/sparkle",
+                               .burst = 12,
+                               .duration = Time::kStep,
+                               .life = {0.5f, 0.8f},
+                               .speed = {2.5f, 4},
+                               .size = {0.5f, 1},
+                               .endSize = 0.3f,
+                               .drag = 2,
+                               .followsObject = true,
+                               .playOnEnable = false};
+    for (size_t i = 0; i < win.par.size(); ++i) {
+        win.par[i] = sheet.AddChild("Sparks", StarPlace(i).at).Add<ParticleSystem>(sparks);
+        win.par[i]->startColor = Color::Hex(0xffb52e);
+    }
+}
+
+}  // namespace
+
+PopupWin& BuildWinWindow(GameObject& canvas, Theme theme) {
+    auto& win = AddWindow<PopupWin>(canvas);
+    win.firework = AddFireworks(*win.tab, {600, 200});
+    const Sheets sheets =
+        AddTabs(win, "Well done!", std::string(kBossTitles[size_t(theme)]) + " beaten!", Ribbon::Teal);
+    BuildWinSheet(sheets.normal, win);
+    Kit::AddRays(sheets.boss, {0, 60}, 0.8f);
+    Kit::AddPicture(sheets.boss, "windows/bramble/cheer", {0, 70}, 0.9f);
+    win.fontSkeleton = Hidden(AddEntranceRig(sheets.boss, "victory", {0, -160}));
+
+    // A boss tab has no video button, so its row closes up.
+    const float left = ChosenLevel().number < LevelId::kPerMap ? -55 : -230;
+    win.listButton = {
+        AddWayOut(win, left, Hue::Blue, "map").Bind<&PopupWin::ButtonMainMenu>(win).Object(),
+        AddWayOut(win, left + 230, Hue::Orange, "replay").Bind<&PopupWin::ButtonRestart>(win).Object(),
+        AddWayOut(win, left + 460, Hue::Green, "play").Bind<&PopupWin::ButtonNext>(win).Object()};
+    AddVideoPair(win, -350, "x2").Bind<&PopupWin::ButtonVideoX2>(win);
+
+    win.giftPopup = AddWindow<PopupGiftVideo>(canvas);
+    const PrizeView prize = BuildPlainBox(*win.giftPopup, "Doubled!");
+    prize.icons.ShowOnly(SpeciesReward::Coins);
+    win.bonus = prize.amount;
+    return win;
+}
+
+PopupLose& BuildLoseWindow(GameObject& canvas, Theme theme) {
+    auto& lose = AddWindow<PopupLose>(canvas);
+    const Sheets sheets =
+        AddTabs(lose, "Level failed", std::string(kBossTitles[size_t(theme)]) + " wins!", Ribbon::Red);
+    AddStarsAndCoins(sheets.normal, lose, {190, -170});
+    Kit::AddPicture(sheets.normal, "windows/bramble/sad", {-250, -160}, 0.62f);
+    lose.skeletonDisplay = AddRig(sheets.boss, "bramble", {0, -200}, 2.5f);
+    lose.animation = lose.idle = "stun";
+
+    lose.listButton = {
+        AddWayOut(lose, 65, Hue::Blue, "map").Bind<&PopupLose::ButtonMainMenu>(lose).Object(),
+        AddWayOut(lose, 295, Hue::Green, "replay").Bind<&PopupLose::ButtonRestart>(lose).Object()};
+    AddVideoPair(lose, -230, "Gift").Bind<&PopupLose::ButtonVideoX2>(lose);
+
+    const DataNode gifts = Assets::Data("config/Windows")["consolation"];
+    gifts["coin"].Read(lose.coin);
+    gifts["boomerang"].Read(lose.boomerang);
+    gifts["alive"].Read(lose.alive);
+    auto& box = AddWindow<PopupGiftVideo>(canvas);
+    const PrizeView prize = BuildPlainBox(box, "Chin up!");
+    lose.giftPopUp = box.Object();
+    lose.iconBonus = prize.icons;
+    lose.bonus = prize.amount;
+    return lose;
+}
+
+PopupHelp& BuildContinueOffer(GameObject& canvas) {
+    auto& offer = AddWindow<PopupHelp>(canvas);
+    offer.fillAmount = 0.8f;
+    GameObject& tab = *offer.tab;
+    offer.fx = Hidden(Kit::AddRays(tab, {0, 110}, 1.2f));
+    offer.icon = Kit::AddPicture(tab, "windows/bramble/sad", {0, 100});
+    offer.logo = Kit::AddPicture(tab, "windows/titles/continue", {0, 375});
+    offer.icon->color = offer.logo->color = kWhite.WithAlpha(0);
+
+    constexpr Vec2 kSize{420, 150};
+    offer.video = AddVideoButton(tab, "Free", {{-240, -190}, kSize})
+                      .Bind<&PopupHelp::ButtonRevivalShowVideo>(offer)
+                      .Object();
+    offer.gold = Hidden(Kit::AddButton(tab, Hue::Green, Kit::Item("coin"), std::to_string(PopupHelp::kPrice),
+                                       {{240, -190}, kSize})
+                            .Bind<&PopupHelp::ButtonRevivalGold>(offer));
+    Image& cover = Ui::AddImage(*offer.gold, Kit::Slab(Hue::Grey), {.size = kSize});
+    cover.color = Color::Hex(0x999999, 0.6f);
+    Kit::AddPicture(cover.Object(), Kit::Item("stall"), {190, 62}, 0.66f);
+    offer.unGold = Hidden(cover);
+    offer.cancel = Hidden(Kit::AddButton(tab, Hue::Red, {}, "Give up", {{0, -375}, {340, 120}})
+                              .Bind<&PopupHelp::ButtonCancelRevival>(offer));
+    return offer;
+}
