@@ -1,5 +1,7 @@
 #include "core/backdrop/Background.h"
 
+#include "core/backdrop/ThemeAuto.h"
+#include "core/level/GameController.h"
 #include "engine/camera/Camera.h"
 #include "scenes/level/look/Backdrop.h"
 #include "support/EngineTest.h"
@@ -42,6 +44,23 @@ TEST(BackgroundSize, GrowsOnlyOnScreensLessWideThanSixteenByNine) {
         engine.Tick();
         EXPECT_NEAR(background.Object().LocalScale().x, scale, 1e-3);
         EXPECT_NEAR(background.Object().LocalScale().y, scale, 1e-3);
+    }
+}
+
+TEST_F(BackgroundTest, ADecorationShowsTheThemesPicturesAndTheSixthOfItsSecondListInTheDesert) {
+    using enum GameController::ThemeTest;
+    std::vector<Picture> pictures;
+    for (const std::string place : {"forest", "snow", "cave", "house", "desert", "water"}) pictures.emplace_back(place + "/backdrop/sky");
+    for (const auto& [theme, first, second] : {std::tuple{desert, 4, 5}, {house, 3, 3}, {forest, 0, 0}}) {
+        GameController::themeTest = theme;
+        GameObject& object = Root().AddChild("Decoration");
+        auto& decoration = object.Add<ThemeAuto>();
+        decoration.p1 = object.Add<Sprite>();
+        decoration.p2 = object.Add<Sprite>();
+        decoration.list1 = decoration.list2 = pictures;
+        Step();
+        EXPECT_EQ(decoration.p1->GetPicture(), pictures[first]);
+        EXPECT_EQ(decoration.p2->GetPicture(), pictures[second]);
     }
 }
 

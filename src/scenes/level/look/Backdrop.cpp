@@ -1,6 +1,7 @@
 #include "scenes/level/look/Backdrop.h"
 
 #include "core/DrawOrder.h"
+#include "core/backdrop/LostInShadow.h"
 #include "core/backdrop/SinkingLayer.h"
 #include "engine/camera/Screen.h"
 #include "engine/render/ParticleSystem.h"
@@ -47,6 +48,7 @@ void AddAmbience(GameObject& group, const WorldLook& look) {
 void AddGroup(Background& background, Background::Species species, const WorldLook& look) {
     GameObject& group = background.Object().AddChild(look.name);
     group.SetActive(false);
+    const auto lostInShadow = look.data["lostInShadow"].As<std::vector<std::string>>();
     Background::Layers layers;
     for (const auto& [name, speed] : background.soDataBackground.speedBackground) {
         const Picture picture = look.Art("backdrop/" + name);
@@ -54,6 +56,7 @@ void AddGroup(Background& background, Background::Species species, const WorldLo
         const int order = DrawOrder::kBackdrop + int(layers.size());
         layers.emplace_back(&layer.Add<ScrollingLayer>(picture, Screen::kViewWidth + 2 * kMargin, order));
         layer.Add<SinkingLayer>(SinkingDepth(picture, speed));
+        if (std::ranges::count(lostInShadow, name) > 0) layer.Add<LostInShadow>();
     }
     AddAmbience(group, look);
     background.SetGroup(species, group, std::move(layers));
