@@ -50,7 +50,8 @@ TEST(BackgroundSize, GrowsOnlyOnScreensLessWideThanSixteenByNine) {
 TEST_F(BackgroundTest, ADecorationShowsTheThemesPicturesAndTheSixthOfItsSecondListInTheDesert) {
     using enum GameController::ThemeTest;
     std::vector<Picture> pictures;
-    for (const std::string place : {"forest", "snow", "cave", "house", "desert", "water"}) pictures.emplace_back(place + "/backdrop/sky");
+    for (const std::string place : {"forest", "snow", "cave", "house", "desert", "water"})
+        pictures.emplace_back(place + "/backdrop/sky");
     for (const auto& [theme, first, second] : {std::tuple{desert, 4, 5}, {house, 3, 3}, {forest, 0, 0}}) {
         GameController::themeTest = theme;
         GameObject& object = Root().AddChild("Decoration");

@@ -3,4 +3,6 @@
 #include "core/level/GameController.h"
 #include "engine/render/ScrollingLayer.h"
 
-void LostInShadow::OnEnable() { Object().Get<ScrollingLayer>()->SetEnabled(!GameController::shadow); }
+void LostInShadow::OnEnable() {
+    Object().Get<ScrollingLayer>()->SetEnabled(!GameController::shadow);
+}

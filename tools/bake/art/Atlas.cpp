@@ -122,7 +122,8 @@ std::vector<Page> Pack(std::vector<const Piece*> pieces) {
     std::ranges::stable_sort(pieces, std::greater{}, [](const Piece* piece) { return piece->bitmap.height; });
     // Small pieces come first and so share a page: strewn between the bands of a backdrop, each could cost a
     // draw call.
-    std::ranges::stable_partition(pieces, [](const Piece* piece) { return piece->bitmap.width <= kLargestPage / 2; });
+    std::ranges::stable_partition(pieces,
+                                  [](const Piece* piece) { return piece->bitmap.width <= kLargestPage / 2; });
     std::vector<Page> pages;
     while (!pieces.empty()) {
         Page& page = pages.emplace_back(PageWidth(pieces));

@@ -36,8 +36,8 @@ bool Fits(const TerrainGrid& grid, const Rect& area, int y, int groundSide) {
     return true;
 }
 
-void SowRow(const TerrainGrid& grid, const Sowing& sowing, const Assortment& pieces, int y,
-            ChunkedMesh& mesh) {
+/// Marks the cell of each root as occupied, so that later sowings put nothing on the same spot.
+void SowRow(TerrainGrid& grid, const Sowing& sowing, const Assortment& pieces, int y, ChunkedMesh& mesh) {
     const float rootY = sowing.groundSide < 0 ? float(y) - kRootDepth : float(y + 1) + kRootDepth;
     float takenUpTo = -1;
     Picture last;
@@ -53,6 +53,7 @@ void SowRow(const TerrainGrid& grid, const Sowing& sowing, const Assortment& pie
         const Rect area = Affine::From(root, 0, scale / kPixelsPerUnit) * piece->bounds;
         if (area.min.x < takenUpTo || !Fits(grid, area, y, sowing.groundSide)) continue;
         mesh.At(root).Add(piece, root, scale);
+        grid.Set(x, y, TerrainGrid::Cell::Occupied);
         takenUpTo = area.max.x;
         last = piece;
     }
@@ -62,9 +63,10 @@ void SowRow(const TerrainGrid& grid, const Sowing& sowing, const Assortment& pie
 
 void ScatterScenery(GameObject& wave, const TerrainGrid& grid, Theme theme, bool water) {
     const WorldLook look(theme, water);
+    TerrainGrid sown = grid;
     for (const Sowing& sowing : kSowings) {
         const Assortment pieces = look.Assorted(sowing.table, "scenery");
         ChunkedMesh mesh(wave, "Scenery", sowing.order);
-        for (int y = 0; y < grid.Height(); ++y) SowRow(grid, sowing, pieces, y, mesh);
+        for (int y = 0; y < grid.Height(); ++y) SowRow(sown, sowing, pieces, y, mesh);
     }
 }
