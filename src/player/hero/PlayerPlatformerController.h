@@ -32,6 +32,7 @@ public:
     bool grounded = false;
 
     int Health() const { return health; }
+    int JumpsLeft() const { return 2 - doubleJump; }
     /// Enemies, their bullets and traps do not hurt him then. They ask; `addDamage` does not.
     bool Invincible() const { return shield || speed; }
 

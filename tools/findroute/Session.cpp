@@ -1,0 +1,152 @@
+#include "findroute/Session.h"
+
+#include "core/GameLayers.h"
+#include "core/level/GameController.h"
+#include "core/progress/DataPlayer.h"
+#include "engine/base/ClassName.h"
+#include "engine/physics/Physics.h"
+#include "player/gates/FinishGate.h"
+#include "player/gates/Gate.h"
+#include "player/hero/PlayerPlatformerController.h"
+#include "player/pickups/Star.h"
+#include "routes/LevelView.h"
+#include "routes/Route.h"
+
+namespace {
+
+constexpr float kJumpHeight = 2.4f;
+/// How high above the grid the hero can get.
+constexpr float kHeadroom = 7;
+constexpr int kLongestRide = 25 * Time::kTicksPerSecond;
+/// A ride is over when it has shown nothing new for this long.
+constexpr int kRidePatience = 3 * Time::kTicksPerSecond / 2;
+
+int LiftOf(const PlayerPlatformerController& hero) {
+    const Body& body = *hero.Object().Get<Body>();
+    const float rising = std::max(0.f, body.Velocity().y), gravity = -Physics::kGravity.y * std::max(body.GravityScale(), 0.1f);
+    const float reach = float(hero.JumpsLeft()) * kJumpHeight + rising * rising / (2 * gravity);
+    return hero.grounded ? WaveMap::kFullLift : std::min(WaveMap::kFullLift, int(reach * WaveMap::kLiftPerUnit + 1));
+}
+
+Sighting::Status StatusOf(const GameController& level, const PlayerPlatformerController& hero) {
+    using enum Sighting::Status;
+    if (hero.dead) return Lost;
+    if (level.Won() || (GameController::tutorial && level.Stars() == LevelHud::kStars)) return Won;
+    if (level.Ended()) return Lost;
+    return GameController::Playing() && !hero.win ? Playing : Waiting;
+}
+
+bool IsTerrain(const Collider& collider) {
+    return collider.GetLayer() == Layers::kBounds || collider.Object().name == "Terrain";
+}
+
+bool IsSpring(const Collider& collider) {
+    return std::ranges::any_of(collider.Object().Components(), [](const auto& component) { return ClassName(typeid(*component.get())) == "Springs"; });
+}
+
+}  // namespace
+
+struct Session::Game {
+    explicit Game(const TestLevel& level) : driver(OptionsFor(level)) {}
+
+    Sighting See() const {
+        const GameController& level = *GameController::instance;
+        const PlayerPlatformerController& hero = Hero();
+        Sighting seen{.status = StatusOf(level, hero),
+                      .position = hero.Position(),
+                      .velocity = hero.Object().Get<Body>()->Velocity(),
+                      .grounded = hero.grounded,
+                      .armed = DataPlayer::bumerang > 0,
+                      .buffed = hero.Invincible(),
+                      .lift = LiftOf(hero),
+                      .wave = level.wave,
+                      .health = hero.Health(),
+                      .stars = level.Stars()};
+        for (size_t i = 0; i < stars.size(); ++i) seen.starsTaken |= unsigned(!stars[i]->Enabled()) << i;
+        return seen;
+    }
+
+    /// Notes the wave's stars, solid things, springs and exit.
+    void LookAround() {
+        const int wave = GameController::instance->wave;
+        area = LevelView::Area(wave);
+        stars.clear();
+        solids.clear();
+        rides.clear();
+        exit.reset();
+        for (Collider* collider : LevelView::FindAll<Collider>(wave)) {
+            const GameObject& object = collider->Object();
+            const Rect bounds = collider->Bounds();
+            const bool solid = !collider->IsTrigger() && (collider->GetLayer() == Layers::kGround || collider->GetLayer() == Layers::kBounds);
+            if (object.Get<Star>()) stars.push_back(collider);
+            if ((object.Get<Gate>() || object.Get<FinishGate>()) && !GameController::tutorial) exit = bounds;
+            if (solid) solids.emplace_back(bounds, IsTerrain(*collider) ? WaveMap::Filling::Terrain : WaveMap::Filling::Obstacle);
+            if ((solid && !IsTerrain(*collider)) || IsSpring(*collider)) rides.push_back(collider);
+        }
+    }
+
+    Driver driver;
+    Move held;
+    Rect area;
+    std::vector<Collider*> stars, rides;
+    std::vector<std::pair<Rect, WaveMap::Filling>> solids;
+    std::optional<Rect> exit;
+};
+
+Session::Session(const TestLevel& level) : game(std::make_unique<Game>(level)) {}
+
+Session::~Session() {
+    memory.Enter([&] { game.reset(); });
+}
+
+Sighting Session::Play(Move move) {
+    return memory.Enter([&] {
+        move.ForChangesFrom(std::exchange(game->held, move), [&](Key key, bool down) { game->driver.Hold(key, down); });
+        game->driver.Step(kTicksPerMove);
+        game->driver.TakeJournal();
+        return game->See();
+    });
+}
+
+WaveSurvey Session::Survey() {
+    memory.Enter([&] { game->LookAround(); });
+    const Rect area = game->area;
+    WaveSurvey survey{.wave = GameController::instance->wave,
+                      .area = area,
+                      .map = {{area.min, area.max + Vec2{0, kHeadroom}}, GameController::inWater},
+                      .exit = game->exit,
+                      .water = GameController::inWater,
+                      .endless = GameController::endless,
+                      .boss = GameController::boss};
+    for (const auto& [bounds, filling] : game->solids) survey.map.AddSolid(bounds, filling);
+    for (const Collider* star : game->stars) survey.stars.push_back(memory.Enter([&] { return star->Bounds(); }));
+
+    Snapshot untouched;
+    Save(untouched);
+    for (size_t i = 0; i < game->rides.size() && !survey.water; ++i) {
+        const Rect bounds = memory.Enter([&] { return game->rides[i]->Bounds(); });
+        TryRide({bounds.Centre().x, bounds.max.y}, survey.map);
+        Restore(untouched);
+    }
+    return survey;
+}
+
+void Session::TryRide(Vec2 top, WaveMap& map) {
+    constexpr Vec2 kDrop{0, 0.3f};
+    if (!map.Open(map.CellAt(top + kDrop))) return;
+    memory.Enter([&] { Hero().SetPosition(top + kDrop); });
+    std::vector<bool> visited(map.CellCount());
+    for (int tick = 0, lastNews = 0; tick < kLongestRide && tick - lastNews < kRidePatience; ++tick) {
+        const Sighting seen = memory.Enter([&] {
+            game->driver.Step();
+            return game->See();
+        });
+        if (seen.status != Sighting::Status::Playing) return;
+        if (!seen.grounded && seen.velocity.y <= 0) continue;
+        map.AddLift(seen.position, seen.lift);
+        if (const int cell = map.CellAt(seen.position); !visited[cell]) {
+            visited[cell] = true;
+            lastNews = tick;
+        }
+    }
+}
