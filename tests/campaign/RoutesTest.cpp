@@ -9,7 +9,8 @@ namespace {
 std::vector<std::string> Levels() {
     std::vector<std::string> names;
     for (const TestLevel& level : CampaignLevels()) {
-        if (exists(Assets::Folder() / fmt::format("levels/{}/{:02}.toml", level.theme, level.number))) names.push_back(NameOf(level));
+        if (exists(Assets::Folder() / fmt::format("levels/{}/{:02}.toml", level.theme, level.number)))
+            names.push_back(NameOf(level));
     }
     return names;
 }
@@ -18,9 +19,11 @@ class Route : public testing::TestWithParam<std::string> {};
 
 TEST_P(Route, WinsWithEveryStarAndNoLifeLost) {
     const TestLevel level = ParseLevel(GetParam());
-    EXPECT_EQ(ReplayRoute(level, RouteFile(level)).fault, "") << "build/findroute " << GetParam() << " renews it";
+    EXPECT_EQ(ReplayRoute(level, RouteFile(level)).fault, "")
+        << "build/findroute " << GetParam() << " renews it";
 }
 
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Route);
 INSTANTIATE_TEST_SUITE_P(Campaign, Route, testing::ValuesIn(Levels()), [](const auto& level) {
     std::string name = level.param;
     std::erase(name, ':');

@@ -17,7 +17,9 @@ protected:
         EXPECT_EQ(finder.Wait(), expectedStatus) << finder.Output() << finder.Errors();
         return finder.Output();
     }
-    void UseLevel(const std::string& name) const { WriteFile(level.file, ReadFile(TESTS_DIR "/findroute/levels/" + name + ".toml")); }
+    void UseLevel(const std::string& name) const {
+        WriteFile(level.file, ReadFile(TESTS_DIR "/findroute/levels/" + name + ".toml"));
+    }
 
     TemporaryFolder folder;
     TestLevel level{.file = folder.Path() / "level.toml"};
@@ -35,7 +37,8 @@ TEST_P(HardLevel, GetsARouteThatPlaytestWins) {
     EXPECT_THAT(playtest.Output(), Not(HasSubstr(R"("dead":true)")));
 }
 
-INSTANTIATE_TEST_SUITE_P(FindRoute, HardLevel, testing::Values("detours"), [](const auto& name) { return std::string(name.param); });
+INSTANTIATE_TEST_SUITE_P(FindRoute, HardLevel, testing::Values("detours"),
+                         [](const auto& name) { return std::string(name.param); });
 
 TEST_F(FindRouteTest, SaysWhereItGotStuckAndTheMapStillDraws) {
     WriteFile(level.file, R"([[wave]]
@@ -47,7 +50,8 @@ grid = ['''
 .S..*.*.*.....#.....F...
 ########################
 '''])");
-    EXPECT_THAT(Find(EXIT_FAILURE, {"--patience", "1"}), testing::ContainsRegex(R"(stuck in wave 1 at 1[23]\.. 1\.0 .* the gate at 20\.5)"));
+    EXPECT_THAT(Find(EXIT_FAILURE, {"--patience", "1"}),
+                testing::ContainsRegex(R"(stuck in wave 1 at 1[23]\.. 1\.0 .* the gate at 20\.5)"));
     EXPECT_FALSE(exists(RouteFile(level)));
 
     Process map({Process::Built("levelmap"), level.file, folder.Path() / "map.png"});
@@ -66,7 +70,9 @@ grid = ['''
     Find(EXIT_SUCCESS);
     const auto route = RouteFile(level);
     const Replay replay = ReplayRoute(level, route);
-    EXPECT_LT(std::ranges::min(replay.trail, {}, [](const auto& print) { return print.position.x; }).position.x, 5.5f);
+    EXPECT_LT(
+        std::ranges::min(replay.trail, {}, [](const auto& print) { return print.position.x; }).position.x,
+        5.5f);
     EXPECT_THAT(Find(EXIT_SUCCESS), HasSubstr("kept"));
 
     const std::pair<const char*, const char*> faults[] = {

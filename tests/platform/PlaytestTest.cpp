@@ -5,7 +5,7 @@
 #include "playtest/Json.h"
 #include "support/Files.h"
 #include "support/GameTest.h"
-#include "support/Process.h"
+#include "support/VirtualDisplay.h"
 
 using namespace testing;
 using namespace std::chrono;
@@ -55,6 +55,90 @@ TEST_F(PlaytestTest, TheClockFollowsTheTicksAndTheClockCommand) {
     Launch({"--now", "2030-01-01T00:00:00"});
     Do("step 90; clock -3600; clock 0.5");
     EXPECT_EQ(Device::Current().Now(), local_days(2030y / 1 / 1) - 1h + 2s);
+}
+
+constexpr const char* kCoinsAhead = R"([[wave]]
+grid = ['''
+.S..o...........................e.......
+########################################
+''']
+legend.e = { kind = "Egg" })";
+
+TEST_F(PlaytestTest, PlaysALevelThroughItsButtons) {
+    LaunchLevel(kCoinsAhead);
+    const auto answers = Answers(
+        "step 180\nobjects Gold\ndown right\nstep 180\nup right\nobjects Gold\nlog\nlog\n"
+        "tap UIController.ButtonPause");
+    ASSERT_THAT(answers, SizeIs(9));
+    EXPECT_EQ(answers[0]["level"]["state"], "play");
+    EXPECT_EQ(answers[1].dump(), R"({"objects":[{"x":4.5,"y":1.5,"active":true,"visible":true}]})");
+    EXPECT_GT(answers[3]["level"]["player"]["x"], 15);
+    EXPECT_EQ(answers[3]["coin"], answers[0]["coin"].get<int>() + 10);
+    EXPECT_THAT(answers[3]["texts"].get<std::vector<std::string>>(), Contains(answers[3]["coin"].dump()));
+    EXPECT_EQ(answers[5]["objects"][0]["active"], false);
+    EXPECT_THAT(answers[6]["sounds"].get<std::vector<std::string>>(), Contains("PlayerOnGround"));
+    EXPECT_THAT(answers[7]["sounds"], IsEmpty());
+    EXPECT_EQ(answers[8]["tick"], 362);
+    EXPECT_EQ(answers[8]["level"]["state"], "pause");
+}
+
+TEST(Program, TheSameInputGivesTheSameAnswersAndDrawingChangesNothing) {
+    const TemporaryFolder files;
+    WriteFile(files.Path() / "level.toml", kCoinsAhead);
+    const auto play = [&](const std::string& between) {
+        Process playtest(
+            {Process::Built("playtest"), "--level-file", files.Path() / "level.toml", "--size", "480x270"});
+        playtest.Send("step 180\ndown right\n");
+        for (int i = 0; i < 8; ++i) playtest.Send("step 40\ndown jump\nstep 6\nup jump\nlog\n" + between);
+        EXPECT_EQ(playtest.Wait(), 0);
+        return playtest.Output();
+    };
+    const std::string answers = play("clock 0\n");
+    EXPECT_THAT(answers, AllOf(HasSubstr(R"("tick":548)"), Not(HasSubstr("error"))));
+    EXPECT_EQ(play(fmt::format("shot {}/a shot.png\n", files.Path().string())), answers);
+    EXPECT_TRUE(exists(files.Path() / "a shot.png"));
+}
+
+TEST(Program, AStopSignalSavesWhatHasNotBeenWrittenYet) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        const TemporaryFolder data;
+        const auto saved = [&] {
+            return ReadFile(data.Path() / "prefs.json").find("NOTIFICATION") != std::string::npos;
+        };
+        Process playtest({Process::Built("playtest"), "--data", data.Path()});
+        playtest.Send("step 10\n");
+        ASSERT_TRUE(Eventually([&] { return playtest.Output().ends_with('\n'); }));
+        ASSERT_FALSE(saved());
+        playtest.Signal(signal);
+        EXPECT_EQ(playtest.Wait(), 0);
+        EXPECT_TRUE(saved());
+    }
+}
+
+TEST(Program, TheGameIsPlayedInItsWindowWithoutASoundDevice) {
+    const TemporaryFolder data;
+    WriteFile(data.Path() / "level.toml", R"([[wave]]
+grid = ['''
+....................########################
+............................................
+.S..........................................
+############################################
+'''])");
+    const VirtualDisplay display;
+    setenv("SDL_AUDIODRIVER", "none such", 1);
+    Process game({Process::Built("bramblehop"), "--level-file", data.Path() / "level.toml", "--data",
+                  data.Path(), "--size", "480x270"});
+    display.Do("search --sync --onlyvisible --name Bramblehop windowmove --sync 0 0 windowfocus --sync");
+    const auto rednessOverhead = [&] {
+        const std::string color = display.ColorAt(240, 60);
+        return std::stoi(color.substr(0, 2), nullptr, 16) - std::stoi(color.substr(4), nullptr, 16);
+    };
+    ASSERT_TRUE(Eventually([&] { return rednessOverhead() < -20; })) << "the sky never showed\n"
+                                                                     << game.Errors();
+    display.Do("keydown Right");
+    EXPECT_TRUE(Eventually([&] { return rednessOverhead() > 20; })) << "the hero never ran under the earth";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), 0) << game.Errors();
 }
 
 }  // namespace

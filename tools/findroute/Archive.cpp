@@ -17,13 +17,15 @@ uint64_t Hash(std::initializer_list<int> values) {
 
 uint64_t PlaceKey(const Moment& moment, float size) {
     const Sighting& seen = moment.seen;
-    return Hash({int(std::floor(seen.position.x / size)), int(std::floor(seen.position.y / size + 0.25f)), int(moment.progress.stars),
-                 moment.progress.waypoints, seen.health, seen.bossHealth, seen.buffed});
+    return Hash({int(std::floor(seen.position.x / size)), int(std::floor(seen.position.y / size + 0.25f)),
+                 int(moment.progress.stars), moment.progress.waypoints, seen.health, seen.bossHealth,
+                 seen.buffed});
 }
 
 uint64_t LikenessKey(const Moment& moment) {
     const Sighting& seen = moment.seen;
-    return PlaceKey(moment, kLikenessSize) + Hash({seen.lift / 3, seen.velocity.y > 0, moment.moves / kLikenessMoves});
+    return PlaceKey(moment, kLikenessSize) +
+           Hash({seen.lift / 3, seen.velocity.y > 0, moment.moves / kLikenessMoves});
 }
 
 }  // namespace
@@ -33,7 +35,8 @@ int Archive::Add(const Moment& moment) {
     moments.push_back(moment);
     if (!likenesses.insert(LikenessKey(moment)).second) return number;
 
-    const auto [entry, added] = neighbourhoodByKey.try_emplace(PlaceKey(moment, kNeighbourhoodSize), neighbourhoods.size());
+    const auto [entry, added] =
+        neighbourhoodByKey.try_emplace(PlaceKey(moment, kNeighbourhoodSize), neighbourhoods.size());
     if (added) neighbourhoods.emplace_back();
     Neighbourhood& neighbourhood = neighbourhoods[entry->second];
     neighbourhood.members.emplace(moment.cost, number);
@@ -52,7 +55,8 @@ int Archive::Choose() {
 
 std::vector<Move> Archive::MovesTo(int number) const {
     std::vector<Move> moves;
-    for (; moments[number].parent >= 0; number = moments[number].parent) moves.push_back(moments[number].move);
+    for (; moments[number].parent >= 0; number = moments[number].parent)
+        moves.push_back(moments[number].move);
     std::ranges::reverse(moves);
     return moves;
 }

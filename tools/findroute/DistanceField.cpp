@@ -3,7 +3,8 @@
 #include <queue>
 
 // Dijkstra's search, backward from the goal. A cell is settled again only for a way that needs less lift.
-DistanceField::DistanceField(const WaveMap& map, const Rect& goal) : map(map), ticks(size_t(map.CellCount()) * kLifts, kUnreachable) {
+DistanceField::DistanceField(const WaveMap& map, const Rect& goal)
+    : map(map), ticks(size_t(map.CellCount()) * kLifts, kUnreachable) {
     struct Way {
         int ticks, lift, cell;
         auto operator<=>(const Way&) const = default;
@@ -22,7 +23,8 @@ DistanceField::DistanceField(const WaveMap& map, const Rect& goal) : map(map), t
         const Way way = open.top();
         open.pop();
         if (way.lift >= leastLift[way.cell]) continue;
-        for (int lift = way.lift; lift < leastLift[way.cell]; ++lift) ticks[size_t(way.cell) * kLifts + lift] = way.ticks;
+        for (int lift = way.lift; lift < leastLift[way.cell]; ++lift)
+            ticks[size_t(way.cell) * kLifts + lift] = way.ticks;
         leastLift[way.cell] = way.lift;
         for (const WaveMap::Stride& stride : WaveMap::kStrides) {
             const int from = way.cell - map.Offset(stride);
@@ -36,7 +38,8 @@ DistanceField::DistanceField(const WaveMap& map, const Rect& goal) : map(map), t
 
 int DistanceField::From(const Rect& place) const {
     int least = kUnreachable;
-    for (const int cell : map.CellsTouching(place)) least = std::min(least, From(cell, WaveMap::kFullLift / 2));
+    for (const int cell : map.CellsTouching(place))
+        least = std::min(least, From(cell, WaveMap::kFullLift / 2));
     return least;
 }
 
@@ -50,7 +53,8 @@ Vec2 DistanceField::Heading(int cell, int lift, int strides) const {
             const int cost = map.Ticks(cell, stride);
             if (cost < 0) continue;
             const int left = lift - stride.lift;
-            const int total = cost + (left < 0 ? kUnexplainedTicks : 0) + From(cell + map.Offset(stride), std::max(left, 0));
+            const int total = cost + (left < 0 ? kUnexplainedTicks : 0) +
+                              From(cell + map.Offset(stride), std::max(left, 0));
             if (total >= least) continue;
             least = total;
             best = &stride;

@@ -34,7 +34,9 @@ public:
         return header + 1;
     }
 
-    bool Owns(const void* memory) const { return start && uintptr_t(memory) - uintptr_t(start) < kArenaBytes; }
+    bool Owns(const void* memory) const {
+        return start && uintptr_t(memory) - uintptr_t(start) < kArenaBytes;
+    }
 
     void Free(void* memory) {
         const std::scoped_lock lock(mutex);
@@ -60,7 +62,8 @@ private:
     }
 
     void Reserve() {
-        void* memory = mmap(nullptr, kArenaBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        void* memory = mmap(nullptr, kArenaBytes, PROT_READ | PROT_WRITE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
         if (memory == MAP_FAILED) throw std::bad_alloc();
         start = static_cast<std::byte*>(memory);
     }
@@ -126,7 +129,8 @@ void GameMemory::UseArena(bool on) {
 void GameMemory::Save(Snapshot& snapshot) const {
     snapshot.blocks.clear();
     snapshot.bytes.clear();
-    const auto addChanges = [&](std::span<const std::byte> now, const std::vector<std::byte>& base, size_t firstBlock) {
+    const auto addChanges = [&](std::span<const std::byte> now, const std::vector<std::byte>& base,
+                                size_t firstBlock) {
         for (size_t at = 0; at < now.size(); at += kBlock) {
             const auto block = now.subspan(at, std::min(kBlock, now.size() - at));
             if (at < base.size() && std::memcmp(block.data(), &base[at], block.size()) == 0) continue;
@@ -145,7 +149,8 @@ void GameMemory::Restore(const Snapshot& snapshot) {
     const std::byte* from = snapshot.bytes.data();
     for (const size_t block : snapshot.blocks) {
         const bool isStatic = block < StaticBlocks();
-        std::byte* to = isStatic ? &Statics()[block * kBlock] : arenaStart + (block - StaticBlocks()) * kBlock;
+        std::byte* to =
+            isStatic ? &Statics()[block * kBlock] : arenaStart + (block - StaticBlocks()) * kBlock;
         const size_t size = isStatic ? std::min(kBlock, Statics().size() - block * kBlock) : kBlock;
         std::memcpy(to, from, size);
         from += size;

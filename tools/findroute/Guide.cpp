@@ -27,13 +27,17 @@ Guide::Plan Guide::Best(Progress progress, TicksTo ticksTo) const {
     for (size_t star = 0; star < survey.stars.size(); ++star) {
         if (!(progress.stars >> star & 1)) consider(star, {progress.stars | 1u << star, progress.waypoints});
     }
-    if (progress.waypoints < waypointCount) consider(survey.stars.size() + progress.waypoints, {progress.stars, progress.waypoints + 1});
+    if (progress.waypoints < waypointCount)
+        consider(survey.stars.size() + progress.waypoints, {progress.stars, progress.waypoints + 1});
     if (!best.goal && survey.exit) best = {&goals.back(), ticksTo(goals.back())};
     return best;
 }
 
-Guide::Guide(const WaveSurvey& survey, std::span<const Vec2> waypoints) : survey(survey), waypointCount(int(waypoints.size())) {
-    const auto add = [&](const char* kind, const Rect& place) { goals.push_back({kind, place, {survey.map, place}}); };
+Guide::Guide(const WaveSurvey& survey, std::span<const Vec2> waypoints)
+    : survey(survey), waypointCount(int(waypoints.size())) {
+    const auto add = [&](const char* kind, const Rect& place) {
+        goals.push_back({kind, place, {survey.map, place}});
+    };
     for (const Rect& star : survey.stars) add("star", star);
     for (const Vec2 waypoint : waypoints) add("waypoint", Rect::Around(waypoint, kWaypointSize));
     if (survey.exit) add("gate", *survey.exit);
@@ -53,7 +57,8 @@ Guide::Guide(const WaveSurvey& survey, std::span<const Vec2> waypoints) : survey
 Progress Guide::Advance(Progress progress, const Sighting& seen) const {
     progress.stars = seen.starsTaken;
     while (progress.waypoints < waypointCount &&
-           Distance(goals[survey.stars.size() + progress.waypoints].place.Centre(), seen.position) < kWaypointReach) {
+           Distance(goals[survey.stars.size() + progress.waypoints].place.Centre(), seen.position) <
+               kWaypointReach) {
         ++progress.waypoints;
     }
     return progress;
@@ -61,7 +66,8 @@ Progress Guide::Advance(Progress progress, const Sighting& seen) const {
 
 Guide::Plan Guide::Next(const Sighting& seen, Progress progress) const {
     if (survey.boss) {
-        return {nullptr, seen.bossHealth * kTicksPerBossHit + int(std::abs(seen.boss.x - seen.position.x) * kTicksPerUnitFromBoss)};
+        return {nullptr, seen.bossHealth * kTicksPerBossHit +
+                             int(std::abs(seen.boss.x - seen.position.x) * kTicksPerUnitFromBoss)};
     }
     const int cell = survey.map.CellAt(seen.position);
     return Best(progress, [&](const Goal& goal) { return goal.field.From(cell, seen.lift); });
@@ -82,6 +88,8 @@ std::string Guide::DescribeNextGoal(const Sighting& seen, Progress progress) con
     const Goal* goal = Next(seen, progress).goal;
     if (!goal) return "an end: the wave has no gate";
     const Vec2 at = goal->place.Centre() - survey.area.min;
-    const bool walledOff = goal->field.From(survey.map.CellAt(seen.position), seen.lift) >= DistanceField::kUnreachable;
-    return fmt::format("the {} at {:.1f} {:.1f}{}", goal->kind, at.x, at.y, walledOff ? ", which terrain shuts off" : "");
+    const bool walledOff =
+        goal->field.From(survey.map.CellAt(seen.position), seen.lift) >= DistanceField::kUnreachable;
+    return fmt::format("the {} at {:.1f} {:.1f}{}", goal->kind, at.x, at.y,
+                       walledOff ? ", which terrain shuts off" : "");
 }

@@ -17,7 +17,9 @@ std::string RouteText(std::span<const Move> moves) {
     std::string text;
     Move held;
     for (auto move = moves.begin(); move != moves.end();) {
-        move->ForChangesFrom(held, [&](Key key, bool down) { text += fmt::format("{} {}\n", down ? "down" : "up", kNames[size_t(key)]); });
+        move->ForChangesFrom(held, [&](Key key, bool down) {
+            text += fmt::format("{} {}\n", down ? "down" : "up", kNames[size_t(key)]);
+        });
         held = *move;
         const auto next = std::find_if(move, moves.end(), [&](const Move& other) { return other != held; });
         text += fmt::format("step {}\n", (next - move) * kTicksPerMove);

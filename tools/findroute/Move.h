@@ -14,8 +14,8 @@ struct Move {
     bool Holds(Key key) const;
     bool operator==(const Move&) const = default;
 
-    /// Calls `change(key, down)` for what differs from `before`: fingers come off first, as only one direction
-    /// can be held.
+    /// Calls `change(key, down)` for what differs from `before`: fingers come off first, as only one
+    /// direction can be held.
     template <class Change>
     void ForChangesFrom(const Move& before, Change change) const {
         for (const bool down : {false, true}) {

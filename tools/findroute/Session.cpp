@@ -23,9 +23,11 @@ constexpr int kRidePatience = 3 * Time::kTicksPerSecond / 2;
 
 int LiftOf(const PlayerPlatformerController& hero) {
     const Body& body = *hero.Object().Get<Body>();
-    const float rising = std::max(0.f, body.Velocity().y), gravity = -Physics::kGravity.y * std::max(body.GravityScale(), 0.1f);
+    const float rising = std::max(0.f, body.Velocity().y),
+                gravity = -Physics::kGravity.y * std::max(body.GravityScale(), 0.1f);
     const float reach = float(hero.JumpsLeft()) * kJumpHeight + rising * rising / (2 * gravity);
-    return hero.grounded ? WaveMap::kFullLift : std::min(WaveMap::kFullLift, int(reach * WaveMap::kLiftPerUnit + 1));
+    return hero.grounded ? WaveMap::kFullLift
+                         : std::min(WaveMap::kFullLift, int(reach * WaveMap::kLiftPerUnit + 1));
 }
 
 Sighting::Status StatusOf(const GameController& level, const PlayerPlatformerController& hero) {
@@ -41,7 +43,9 @@ bool IsTerrain(const Collider& collider) {
 }
 
 bool IsSpring(const Collider& collider) {
-    return std::ranges::any_of(collider.Object().Components(), [](const auto& component) { return ClassName(typeid(*component.get())) == "Springs"; });
+    return std::ranges::any_of(collider.Object().Components(), [](const auto& component) {
+        return ClassName(typeid(*component.get())) == "Springs";
+    });
 }
 
 }  // namespace
@@ -77,10 +81,13 @@ struct Session::Game {
         for (Collider* collider : LevelView::FindAll<Collider>(wave)) {
             const GameObject& object = collider->Object();
             const Rect bounds = collider->Bounds();
-            const bool solid = !collider->IsTrigger() && (collider->GetLayer() == Layers::kGround || collider->GetLayer() == Layers::kBounds);
+            const bool solid = !collider->IsTrigger() && (collider->GetLayer() == Layers::kGround ||
+                                                          collider->GetLayer() == Layers::kBounds);
             if (object.Get<Star>()) stars.push_back(collider);
             if ((object.Get<Gate>() || object.Get<FinishGate>()) && !GameController::tutorial) exit = bounds;
-            if (solid) solids.emplace_back(bounds, IsTerrain(*collider) ? WaveMap::Filling::Terrain : WaveMap::Filling::Obstacle);
+            if (solid)
+                solids.emplace_back(
+                    bounds, IsTerrain(*collider) ? WaveMap::Filling::Terrain : WaveMap::Filling::Obstacle);
             if ((solid && !IsTerrain(*collider)) || IsSpring(*collider)) rides.push_back(collider);
         }
     }
@@ -101,7 +108,8 @@ Session::~Session() {
 
 Sighting Session::Play(Move move) {
     return memory.Enter([&] {
-        move.ForChangesFrom(std::exchange(game->held, move), [&](Key key, bool down) { game->driver.Hold(key, down); });
+        move.ForChangesFrom(std::exchange(game->held, move),
+                            [&](Key key, bool down) { game->driver.Hold(key, down); });
         game->driver.Step(kTicksPerMove);
         game->driver.TakeJournal();
         return game->See();
@@ -119,7 +127,8 @@ WaveSurvey Session::Survey() {
                       .endless = GameController::endless,
                       .boss = GameController::boss};
     for (const auto& [bounds, filling] : game->solids) survey.map.AddSolid(bounds, filling);
-    for (const Collider* star : game->stars) survey.stars.push_back(memory.Enter([&] { return star->Bounds(); }));
+    for (const Collider* star : game->stars)
+        survey.stars.push_back(memory.Enter([&] { return star->Bounds(); }));
 
     Snapshot untouched;
     Save(untouched);

@@ -21,9 +21,11 @@ WaveMap::WaveMap(const Rect& area, bool water)
 
 template <class Visit>
 void WaveMap::ForCellsIn(const Rect& feet, Visit visit) const {
-    const Vec2 centre{0.5f, 0}, low = (feet.min - origin) / kCellSize - centre, high = (feet.max - origin) / kCellSize - centre;
+    const Vec2 centre{0.5f, 0}, low = (feet.min - origin) / kCellSize - centre,
+                                high = (feet.max - origin) / kCellSize - centre;
     for (int y = std::max(1, int(std::ceil(low.y))); y < height - 1 && float(y) <= high.y; ++y) {
-        for (int x = std::max(1, int(std::ceil(low.x))); x < width - 1 && float(x) <= high.x; ++x) visit(y * width + x);
+        for (int x = std::max(1, int(std::ceil(low.x))); x < width - 1 && float(x) <= high.x; ++x)
+            visit(y * width + x);
     }
 }
 
@@ -46,9 +48,10 @@ int WaveMap::CellAt(Vec2 feet) const {
 
 std::vector<int> WaveMap::CellsTouching(const Rect& bounds) const {
     std::vector<int> cells;
-    ForCellsIn({bounds.min - Vec2{kHeroHalfWidth, kHeroHeight}, bounds.max + Vec2{kHeroHalfWidth, 0}}, [&](int cell) {
-        if (Open(cell)) cells.push_back(cell);
-    });
+    ForCellsIn({bounds.min - Vec2{kHeroHalfWidth, kHeroHeight}, bounds.max + Vec2{kHeroHalfWidth, 0}},
+               [&](int cell) {
+                   if (Open(cell)) cells.push_back(cell);
+               });
     return cells;
 }
 
@@ -56,5 +59,6 @@ int WaveMap::Ticks(int from, const Stride& stride) const {
     const int to = from + Offset(stride);
     const bool squeezed = !Open(from + stride.dx) && !Open(to - stride.dx);
     if (!Open(to) || squeezed) return -1;
-    return stride.ticks * (water ? kWaterSlowness : 1) + (fillings[to] == Filling::Obstacle ? kObstacleTicks : 0);
+    return stride.ticks * (water ? kWaterSlowness : 1) +
+           (fillings[to] == Filling::Obstacle ? kObstacleTicks : 0);
 }

@@ -25,8 +25,14 @@ public:
     struct Stride {
         int dx, dy, lift, ticks;
     };
-    static constexpr std::array<Stride, 8> kStrides{
-        {{1, 0, 1, 5}, {-1, 0, 1, 5}, {1, -1, 0, 6}, {-1, -1, 0, 6}, {0, -1, 0, 3}, {1, 1, 2, 6}, {-1, 1, 2, 6}, {0, 1, 2, 4}}};
+    static constexpr std::array<Stride, 8> kStrides{{{1, 0, 1, 5},
+                                                     {-1, 0, 1, 5},
+                                                     {1, -1, 0, 6},
+                                                     {-1, -1, 0, 6},
+                                                     {0, -1, 0, 3},
+                                                     {1, 1, 2, 6},
+                                                     {-1, 1, 2, 6},
+                                                     {0, 1, 2, 4}}};
 
     WaveMap(const Rect& area, bool water);
 

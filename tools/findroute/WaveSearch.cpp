@@ -27,7 +27,8 @@ std::vector<Vec2> InWorld(std::vector<Vec2> cells, const Rect& area) {
 
 }  // namespace
 
-WaveSearch::WaveSearch(Session& session, const Sighting& start, std::vector<Vec2> waypoints, const SearchSettings& settings)
+WaveSearch::WaveSearch(Session& session, const Sighting& start, std::vector<Vec2> waypoints,
+                       const SearchSettings& settings)
     : session(session),
       survey(session.Survey()),
       guide(survey, InWorld(std::move(waypoints), survey.area)),
@@ -73,7 +74,9 @@ bool WaveSearch::Try(int from) {
     std::vector<Moment> played;
     Moment now = archive[from];
     // A try goes on to the landing, which is what shows whether a jump was any good.
-    const auto inFlight = [&] { return !now.seen.grounded && !survey.water && std::ssize(played) < 2 * whim.Length(); };
+    const auto inFlight = [&] {
+        return !now.seen.grounded && !survey.water && std::ssize(played) < 2 * whim.Length();
+    };
     while (std::ssize(played) < whim.Length() || inFlight()) {
         now = Follow(now, whim.Choose(now.seen, guide.Heading(now.seen, now.progress), now.move));
         if (now.seen.status != Status::Playing) break;
@@ -98,8 +101,10 @@ bool WaveSearch::Try(int from) {
 bool WaveSearch::SeeOut(const Moment& last) {
     std::vector<Move> moves{last.move};
     Sighting seen = last.seen;
-    while (seen.status == Status::Waiting && moves.size() < kLongestWalkOut) seen = session.Play(moves.emplace_back());
-    const bool through = seen.status == Status::Won || (seen.status == Status::Playing && seen.wave != survey.wave);
+    while (seen.status == Status::Waiting && moves.size() < kLongestWalkOut)
+        seen = session.Play(moves.emplace_back());
+    const bool through =
+        seen.status == Status::Won || (seen.status == Status::Playing && seen.wave != survey.wave);
     if (!through || seen.stars < starsBefore + std::ssize(survey.stars)) return false;
     result = {archive.MovesTo(last.parent), seen};
     result.moves.insert(result.moves.end(), moves.begin(), moves.end());
@@ -110,7 +115,8 @@ Moment WaveSearch::Follow(const Moment& before, Move move) {
     Moment next{.move = move, .moves = before.moves + 1, .seen = session.Play(move)};
     next.progress = guide.Advance(before.progress, next.seen);
     next.ticksLeft = guide.TicksLeft(next.seen, next.progress);
-    next.cost = next.ticksLeft + int(float(next.moves * kTicksPerMove) * (survey.boss ? kBossTimeWeight : kTimeWeight)) +
+    next.cost = next.ticksLeft +
+                int(float(next.moves * kTicksPerMove) * (survey.boss ? kBossTimeWeight : kTimeWeight)) +
                 (archive[0].seen.health - next.seen.health) * (survey.boss ? kBossHeartCost : kHeartCost) +
                 (next.seen.grounded ? 0 : kAirCost);
     return next;
@@ -119,7 +125,9 @@ Moment WaveSearch::Follow(const Moment& before, Move move) {
 std::string WaveSearch::DescribeDeadEnd() const {
     const Moment& moment = archive[nearest];
     const Vec2 at = moment.seen.position - survey.area.min;
-    return fmt::format("stuck in wave {} at {:.1f} {:.1f} with {} hearts, on the way to {}; {}% of the tries since then were fatal",
-                       survey.wave + 1, at.x, at.y, moment.seen.health, guide.DescribeNextGoal(moment.seen, moment.progress),
-                       100 * fatalTries / std::max(1, fruitlessTries));
+    return fmt::format(
+        "stuck in wave {} at {:.1f} {:.1f} with {} hearts, on the way to {}; {}% of the tries since then "
+        "were fatal",
+        survey.wave + 1, at.x, at.y, moment.seen.health, guide.DescribeNextGoal(moment.seen, moment.progress),
+        100 * fatalTries / std::max(1, fruitlessTries));
 }

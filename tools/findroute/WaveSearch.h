@@ -18,9 +18,10 @@ public:
         std::string fault;  ///< Empty on success; the session then stands at the end of the moves.
     };
 
-    /// The session stands at the start of the wave, and `start` is what was last seen of it. The waypoints are
-    /// in the wave's own cells.
-    WaveSearch(Session& session, const Sighting& start, std::vector<Vec2> waypoints, const SearchSettings& settings);
+    /// The session stands at the start of the wave, and `start` is what was last seen of it. The waypoints
+    /// are in the wave's own cells.
+    WaveSearch(Session& session, const Sighting& start, std::vector<Vec2> waypoints,
+               const SearchSettings& settings);
 
     Result Run();
 

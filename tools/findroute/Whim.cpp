@@ -47,12 +47,14 @@ int Whim::JumpChance(const Sighting& seen, Vec2 heading, int direction) const {
     if (survey.water) return heading.y > 0 ? keenness : hopChance;
     if (seen.grounded) {
         constexpr float kRunUp = 0.8f;
-        const bool brink = survey.map.LiftAt(survey.map.CellAt(seen.position + Vec2{kRunUp * float(direction), 0})) == 0;
+        const bool brink =
+            survey.map.LiftAt(survey.map.CellAt(seen.position + Vec2{kRunUp * float(direction), 0})) == 0;
         return heading.y > 0 ? keenness : brink ? (heading.y < 0 ? keenness / 2 : keenness) : hopChance;
     }
     // The jump in the air is worth most once the first has run out.
     constexpr float kNearTheTop = 3.5f;
     constexpr int kSpentLift = 2;
-    if (seen.velocity.y > kNearTheTop || seen.lift <= kSpentLift) return seen.lift > WaveMap::kFullLift / 2 ? hopChance / 3 : 0;
+    if (seen.velocity.y > kNearTheTop || seen.lift <= kSpentLift)
+        return seen.lift > WaveMap::kFullLift / 2 ? hopChance / 3 : 0;
     return heading.y > 0 ? keenness : heading.y == 0 ? keenness / 3 : hopChance;
 }

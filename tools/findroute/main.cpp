@@ -15,9 +15,10 @@
 
 namespace {
 
-/// Gives each level a process of its own, so that one that crashes the game spoils no other. Returns the worst
-/// exit status.
-int ForEachLevel(const std::vector<TestLevel>& levels, size_t jobs, const std::function<int(const TestLevel&)>& job) {
+/// Gives each level a process of its own, so that one that crashes the game spoils no other. Returns the
+/// worst exit status.
+int ForEachLevel(const std::vector<TestLevel>& levels, size_t jobs,
+                 const std::function<int(const TestLevel&)>& job) {
     std::map<pid_t, const TestLevel*> running;
     int worst = EXIT_SUCCESS;
     for (auto next = levels.begin(); next != levels.end() || !running.empty();) {
@@ -31,7 +32,8 @@ int ForEachLevel(const std::vector<TestLevel>& levels, size_t jobs, const std::f
         }
         int status = 0;
         const TestLevel& level = *running.extract(wait(&status)).mapped();
-        if (WIFSIGNALED(status)) fmt::print("{}: NO ROUTE: the game crashed ({})\n", NameOf(level), strsignal(WTERMSIG(status)));
+        if (WIFSIGNALED(status))
+            fmt::print("{}: NO ROUTE: the game crashed ({})\n", NameOf(level), strsignal(WTERMSIG(status)));
         worst = std::max(worst, WIFEXITED(status) ? WEXITSTATUS(status) : EXIT_FAILURE);
     }
     return worst;
@@ -45,10 +47,13 @@ int main(int argc, char** argv) {
     SearchSettings settings;
     bool all = false, renew = false;
     size_t jobs = 1;
-    app.add_option("levels", names, "THEME:N, a whole THEME, or a level file")->excludes(app.add_flag("--all", all, "The whole campaign"));
+    app.add_option("levels", names, "THEME:N, a whole THEME, or a level file")
+        ->excludes(app.add_flag("--all", all, "The whole campaign"));
     app.add_flag("--renew", renew, "Searches also where the route still counts");
     app.add_option("--seed", settings.seed, "Another seed gives another route (1)");
-    app.add_option("--patience", settings.patience, "Gives up after this many thousand fruitless tries")->capture_default_str()->check(CLI::Range(1, 100'000));
+    app.add_option("--patience", settings.patience, "Gives up after this many thousand fruitless tries")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 100'000));
     app.add_option("-j,--jobs", jobs, "How many levels to search at once (1)")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
@@ -56,11 +61,14 @@ int main(int argc, char** argv) {
         std::vector<TestLevel> levels = all ? CampaignLevels() : std::vector<TestLevel>();
         for (const std::string& name : names) {
             const size_t before = levels.size();
-            std::ranges::copy_if(CampaignLevels(), back_inserter(levels), [&](const TestLevel& level) { return level.theme == name; });
+            std::ranges::copy_if(CampaignLevels(), back_inserter(levels),
+                                 [&](const TestLevel& level) { return level.theme == name; });
             if (levels.size() == before) levels.push_back(ParseLevelOrFile(name));
         }
         if (levels.empty()) throw InputError("findroute", "name a level, or give --all");
         Log::SetSink([](Log::Level, std::string_view) {});
-        return ForEachLevel(levels, jobs, [&](const TestLevel& level) { return FindRoute(level, settings, renew) ? EXIT_SUCCESS : EXIT_FAILURE; });
+        return ForEachLevel(levels, jobs, [&](const TestLevel& level) {
+            return FindRoute(level, settings, renew) ? EXIT_SUCCESS : EXIT_FAILURE;
+        });
     });
 }

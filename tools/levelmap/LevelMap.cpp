@@ -46,7 +46,8 @@ void DrawRulers(Paper& paper, const Strip& strip) {
         const float at = (toPage * (strip.world.min + Vec2{float(x), 0})).x;
         paper.Fill({{at, strip.page.min.y}, {at + 1, strip.page.max.y}}, kRule);
         const std::string wave = x == 0 ? fmt::format(" (wave {})", strip.wave + 1) : "";
-        paper.Label(fmt::format("{:.0f}{}", first.x + float(x), wave), {at, strip.page.min.y - Paper::kLabelHeight}, kLabelWidth);
+        paper.Label(fmt::format("{:.0f}{}", first.x + float(x), wave),
+                    {at, strip.page.min.y - Paper::kLabelHeight}, kLabelWidth);
     }
     for (int y = 0; float(y) < size.y; y += kRulerStep) {
         const float at = (toPage * (strip.world.min + Vec2{0, float(y)})).y;
@@ -57,12 +58,15 @@ void DrawRulers(Paper& paper, const Strip& strip) {
 
 void DrawThings(Paper& paper, const Strip& strip) {
     std::vector<Renderer*> renderers = LevelView::FindAll<Renderer>(strip.wave);
-    std::ranges::sort(renderers, {}, [](const Renderer* renderer) { return std::pair(renderer->order, renderer->Serial()); });
+    std::ranges::sort(renderers, {}, [](const Renderer* renderer) {
+        return std::pair(renderer->order, renderer->Serial());
+    });
     const Affine toPage = strip.WorldToPage();
     for (const Renderer* renderer : renderers) {
         // An enemy that is far from the hero has its rig switched off.
         const bool asleep = renderer->Object().ActiveInHierarchy() && dynamic_cast<const Rig*>(renderer);
-        if (renderer->Live() || asleep) renderer->Draw({paper.list, toPage * renderer->Object().World(), toPage});
+        if (renderer->Live() || asleep)
+            renderer->Draw({paper.list, toPage * renderer->Object().World(), toPage});
     }
 }
 
@@ -73,14 +77,18 @@ void DrawTrail(Paper& paper, const Strip& strip, const Replay& replay) {
         if (print.wave != strip.wave) continue;
         const Vec2 at = strip.WorldToPage() * (print.position + kChest);
         if (tick % kTicksPerDot == 0) paper.Fill(Rect::Around(at, kDot), kTrail);
-        if (tick > 0 && print.health < replay.trail[tick - 1].health) paper.Fill(Rect::Around(at, kBlot), kHit);
-        if (tick % kTicksPerLabel == 0) paper.Label(fmt::format("{} s", tick / Time::kTicksPerSecond), at - Vec2{0, kMargin}, 2 * kMargin);
+        if (tick > 0 && print.health < replay.trail[tick - 1].health)
+            paper.Fill(Rect::Around(at, kBlot), kHit);
+        if (tick % kTicksPerLabel == 0)
+            paper.Label(fmt::format("{} s", tick / Time::kTicksPerSecond), at - Vec2{0, kMargin},
+                        2 * kMargin);
     }
 }
 
 }  // namespace
 
-void DrawLevelMap(const TestLevel& level, const Replay& replay, float zoom, const std::filesystem::path& png) {
+void DrawLevelMap(const TestLevel& level, const Replay& replay, float zoom,
+                  const std::filesystem::path& png) {
     Driver driver(OptionsFor(level));
     driver.Step();
     // Things take their skins and places when they start.

@@ -17,7 +17,8 @@ int LevelView::WaveCount() {
 
 std::vector<GameObject*> LevelView::Roots(int wave) {
     const GameController& level = *GameController::instance;
-    return {WavesIn(*level.mapLevelInfo)[wave], WavesIn(*level.enemyLevelInfo)[wave], WavesIn(*level.decorate)[wave]};
+    return {WavesIn(*level.mapLevelInfo)[wave], WavesIn(*level.enemyLevelInfo)[wave],
+            WavesIn(*level.decorate)[wave]};
 }
 
 Rect LevelView::Area(int wave) {

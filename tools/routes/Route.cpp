@@ -32,7 +32,8 @@ void StepAndWatch(Driver& driver, int ticks, Replay& replay) {
 std::vector<TestLevel> CampaignLevels() {
     std::vector<TestLevel> levels{{"tutorial", 1}};
     for (const std::string_view theme : kThemeNames) {
-        for (int number = 1; number <= kLevelsInTheme; ++number) levels.push_back({std::string(theme), number});
+        for (int number = 1; number <= kLevelsInTheme; ++number)
+            levels.push_back({std::string(theme), number});
     }
     return levels;
 }
@@ -75,7 +76,8 @@ Replay ReplayRoute(const TestLevel& level, const std::filesystem::path& route) {
                 StepAndWatch(driver, ticks, replay);
                 sinceChange += ticks;
             } else if (command == "down" || command == "up") {
-                if (sinceChange > 0 && sinceChange < kTicksPerMove) throw CommandError("fingers are not that quick");
+                if (sinceChange > 0 && sinceChange < kTicksPerMove)
+                    throw CommandError("fingers are not that quick");
                 RunCommand(driver, line);
                 sinceChange = 0;
             } else {
@@ -84,7 +86,8 @@ Replay ReplayRoute(const TestLevel& level, const std::filesystem::path& route) {
         }
         const GameController& controller = *GameController::instance;
         if (!GameController::boss && controller.Stars() != LevelHud::kStars) {
-            throw CommandError(fmt::format("it ends with {} of {} stars", controller.Stars(), LevelHud::kStars));
+            throw CommandError(
+                fmt::format("it ends with {} of {} stars", controller.Stars(), LevelHud::kStars));
         }
         if (!GameController::tutorial && !controller.Won()) throw CommandError("the level is not won");
     } catch (const CommandError& error) {
