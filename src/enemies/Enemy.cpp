@@ -22,6 +22,7 @@ void Enemy::OnEnable() {
     SetAwake(false);
     if (std::exchange(placed, true)) return Revive();
     BindRelays();
+    if (audioSource && SoundManager::instance) SoundManager::instance->AddAudioSource(*audioSource);
     Place();
 }
 
@@ -59,6 +60,7 @@ void Enemy::SetAwake(bool awake) {
     enter = awake;
     sklanm->SetEnabled(awake);
     SetAsleep(!awake);
+    if (audioSource) audioSource->SetMuted(!sklanm->Visible());
 }
 
 bool Enemy::Register() {
@@ -68,6 +70,7 @@ bool Enemy::Register() {
 }
 
 void Enemy::Update() {
+    if (audioSource) audioSource->SetMuted(!sklanm->Visible());
     if (dead) {
         ActDead();
     } else {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/progress/Achievement.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/rig/Rig.h"
 #include "player/Relays.h"
@@ -13,10 +14,11 @@ class Enemy : public Component {
 public:
     Ref<Rig> sklanm;  ///< Its drawing is off while the enemy is dormant.
     Ref<Body> rigid;
-    Ref<Collider> body, head;  ///< Each carries a `CollisionScript`. Without a head it cannot be stomped.
-    Ref<Detection> detection;  ///< Without one it is awake as soon as its kind says so.
-    Ref<GameObject> arrow;     ///< Optional: a child that is kept on the enemy however it is turned.
-    LayerMask mask;            ///< Ground and walls.
+    Ref<Collider> body, head;      ///< Each carries a `CollisionScript`. Without a head it cannot be stomped.
+    Ref<Detection> detection;      ///< Without one it is awake as soon as its kind says so.
+    Ref<GameObject> arrow;         ///< Optional: a child that is kept on the enemy however it is turned.
+    Ref<AudioSource> audioSource;  ///< Optional: for sounds that are heard only while it is in view.
+    LayerMask mask;                ///< Ground and walls.
     Animation idle = "idle", die = "die";
 
     bool Dead() const { return dead; }

@@ -17,15 +17,12 @@ void Gerogero::Place() {
     status = SoLanNhay;
     gravityScale = std::clamp(std::abs(targetTransform->Position().x - pos.x) / kShortHop, 1.f, 2.f);
     minY = pos.y + kLandingLine;
-    audioSource->SetMuted(true);
-    if (SoundManager::instance) SoundManager::instance->AddAudioSource(*audioSource);
 }
 
 void Gerogero::Revive() {
     Enemy::Revive();
     status = SoLanNhay;
     action = airborne = false;
-    audioSource->SetMuted(true);
 }
 
 void Gerogero::OnDetection() {
@@ -34,7 +31,6 @@ void Gerogero::OnDetection() {
 }
 
 void Gerogero::Act() {
-    audioSource->SetMuted(!sklanm->Visible());
     if (!action) return;
     if (!airborne) {
         airborne = Position().y > minY;

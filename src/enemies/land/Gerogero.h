@@ -2,7 +2,6 @@
 #pragma once
 
 #include "enemies/Enemy.h"
-#include "engine/audio/AudioSource.h"
 
 class Gerogero : public Enemy {
 public:
@@ -10,7 +9,6 @@ public:
     float waittime = 0;               ///< Seconds before each hop.
     Ref<GameObject> targetTransform;  ///< A child, one hop ahead, so that it turns with the frog.
     Animation idle2 = "idle2", jump = "jump", landing = "landing";
-    Ref<AudioSource> audioSource;  ///< Heard only while the frog is in view.
 
     Gerogero() { kills = {Species::KillFrog}; }
 

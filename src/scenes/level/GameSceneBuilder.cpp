@@ -9,6 +9,7 @@
 #include "scenes/level/HudBuilder.h"
 #include "scenes/level/WaveBuilder.h"
 #include "scenes/level/enemies/MissilePrefabs.h"
+#include "scenes/level/enemies/SeaPrefabs.h"
 #include "scenes/level/look/Backdrop.h"
 #include "scenes/level/prefabs/EffectPrefabs.h"
 #include "scenes/level/prefabs/PickupPrefabs.h"
@@ -36,7 +37,7 @@ void AddPools(GameObject& root) {
 
     SetLandEnemyTemplates(pools);
 
-    // Sea enemies.
+    SetSeaEnemyTemplates(pools);
 
     // Bosses.
 }

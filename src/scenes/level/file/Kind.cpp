@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/level/enemies/CreaturePrefabs.h"
+#include "scenes/level/enemies/SeaPrefabs.h"
 #include "scenes/level/enemies/WalkerPrefabs.h"
 #include "scenes/level/prefabs/GatePrefabs.h"
 #include "scenes/level/prefabs/PickupPrefabs.h"
@@ -30,7 +31,7 @@ std::span<const Kind* const> AllKinds() {
         add(WalkerKinds());
         add(CreatureKinds());
 
-        // Sea enemies.
+        add(SeaKinds());
 
         // Bosses.
 
