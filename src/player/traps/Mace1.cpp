@@ -16,7 +16,7 @@ void Mace1::Start() {
         SetPosition(ceiling.point + Vec2{0, kAnchorDepth});
     icon->SetPosition(head);
     tweenObj->SetLocalRotation(ratio);
-    clockwork->Keep(Tweens::Rotate(*tweenObj, -ratio, speed)
+    tween = clockwork->Keep(Tweens::Rotate(*tweenObj, -ratio, speed)
                         .SetEase(Ease::InOutSine)
                         .SetLoops(Tween::kForever, LoopType::Yoyo));
 }

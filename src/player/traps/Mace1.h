@@ -20,5 +20,8 @@ public:
     void Show();
 
 private:
+    void OnEnable() override { tween.Rewind(); }
     void Start() override;
+
+    Tween tween;
 };

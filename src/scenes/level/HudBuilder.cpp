@@ -10,8 +10,6 @@
 namespace {
 
 constexpr float kTopRow = -66, kSecondRow = -150;
-/// Between the two marks whose distance is the lead that the hero has on the chasing wall.
-constexpr float kChaseLead = 1700;
 
 Picture Art(std::string_view name) {
     return "hud/hud/" + std::string(name);
@@ -84,7 +82,7 @@ Button& AddControl(GameObject& pad, GameController& controller, GameController::
 
 void AddControls(GameObject& canvas, GameController& controller) {
     GameObject& pad = AddControlPad(canvas);
-    for (const float side : {-0.5f, 0.5f}) pad.AddChild("Mark", {side * kChaseLead, 0});
+    for (const float side : {-0.5f, 0.5f}) pad.AddChild("Mark", {side * kChaseLead * kPixelsPerUnit, 0});
     auto& controls = pad.Add<UIController>();
     controls.SetEnabled(false);
     controller.uiController = controls;

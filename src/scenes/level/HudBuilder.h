@@ -3,6 +3,9 @@
 
 #include "core/level/GameController.h"
 
+/// The hero's lead on the chasing wall, which the controller reads from two marks among the controls.
+constexpr float kChaseLead = 17;
+
 /// A new canvas under `root`, wired to the controller.
 void BuildHud(GameObject& root, GameController& controller);
 

@@ -2,8 +2,10 @@
 
 #include "core/DrawOrder.h"
 #include "core/GameLayers.h"
+#include "core/config/GameConfig.h"
 #include "engine/render/Sprite.h"
 #include "player/traps/Death.h"
+#include "scenes/level/HudBuilder.h"
 #include "scenes/level/Parts.h"
 
 namespace {
@@ -14,8 +16,8 @@ constexpr float kFlankHeight = 4;
 constexpr float kLength = 17, kThornDepth = 2.5f;
 /// Over the level, but behind the hero whom it has caught.
 constexpr int kOrder = DrawOrder::kPlayer - 10;
-/// The point that it keeps up with, right of the view's centre.
-constexpr float kPaceSetter = 9.6f;
+/// Its teeth are never further behind the view's centre than this, so its face stays in sight.
+constexpr float kFurthestBehind = 6.6f;
 
 }  // namespace
 
@@ -23,21 +25,24 @@ Death& BuildChasingWall(GameObject& root, GameObject& camera, const WaveFile& wa
     GameObject& object = root.Instantiate("Death", {});
     auto& wall = object.Add<Death>();
     wall.speed = kSpeed;
-    wall.targetTransform = camera.AddChild("PaceSetter", {kPaceSetter, 0});
+    // The opening slide covers a third of the lead. These two make the chase begin where that ends.
+    const float lead = kChaseLead * (GameConfig::Instance ? std::max(1.f, GameConfig::ratio) : 1);
+    const float teeth = lead * 2 / 3 - kFurthestBehind;
+    wall.targetTransform = camera.AddChild("PaceSetter", {lead / 3, 0});
     wall.audioSource = object.Add<AudioSource>();
     wall.audioSource->loop = true;
 
     // It stands at the height of the start, and reaches past the wave above and below.
     const float height = float(wave.grid.Height()) + 2 * kFlankHeight;
     const float bottom = -float(wave.start.y) - kFlankHeight;
-    AddTrigger(object, Layers::kZone, Shape::Box({kLength, 3 * height}, {-kLength / 2, 0}));
-    GameObject& bulk = object.AddChild("bulk", {-kThornDepth, bottom});
+    AddTrigger(object, Layers::kZone, Shape::Box({kLength, 3 * height}, {teeth - kLength / 2, 0}));
+    GameObject& bulk = object.AddChild("bulk", {teeth - kThornDepth, bottom});
     bulk.Add<Sprite>(Picture("chaser/thornmaw/bulk").InSkin(NameOf(CurrentTheme())), kOrder)
         .SetSize({kLength - kThornDepth, height});
     for (int i = 0; float(i) * kFlankHeight <= height; ++i) {
-        AddThemedRig(object.AddChild("flank", {-0.3f, bottom + float(i) * kFlankHeight}),
+        AddThemedRig(object.AddChild("flank", {teeth - 0.3f, bottom + float(i) * kFlankHeight}),
                      "props/thornmawFlank", kOrder + 1);
     }
-    AddThemedRig(object.AddChild("head"), "props/thornmawHead", kOrder + 2);
+    AddThemedRig(object.AddChild("head", {teeth, 0}), "props/thornmawHead", kOrder + 2);
     return wall;
 }

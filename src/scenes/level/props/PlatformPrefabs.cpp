@@ -47,8 +47,8 @@ void AddGhost(const Placement& placement, Vec2 world, float width) {
 }
 
 /// A little narrower than the deck, so that brushing its end is not standing on it.
-Detection& AddStandingZone(GameObject& part, float width, float height = 0.12f) {
-    return AddZone(part, StandingBox({width - 0.1f, height}, kThickness / 2));
+Detection& AddStandingZone(GameObject& part, float width) {
+    return AddZone(part, StandingBox({width - 0.1f, 0.12f}, kThickness / 2));
 }
 
 template <class T>
@@ -150,7 +150,7 @@ void BuildSeesaw(GameObject& object, Placement& placement) {
     seesaw.parent->SetPosition(object.Position());
     seesaw.left = object.AddChild("left", {-width / 2, 0});
     seesaw.right = object.AddChild("right", {width / 2, 0});
-    seesaw.collision = AddStandingZone(object, width, 0.25f);
+    seesaw.collision = AddStandingZone(object, width);
     AddDeck(object, width);
     AddPropSprite(object, "platforms/wheel", kWorksOrder);
     AddFixture(placement, "platforms/fulcrum", DrawOrder::kProps, object.Position());
