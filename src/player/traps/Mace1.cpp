@@ -17,8 +17,8 @@ void Mace1::Start() {
     icon->SetPosition(head);
     tweenObj->SetLocalRotation(ratio);
     tween = clockwork->Keep(Tweens::Rotate(*tweenObj, -ratio, speed)
-                        .SetEase(Ease::InOutSine)
-                        .SetLoops(Tween::kForever, LoopType::Yoyo));
+                                .SetEase(Ease::InOutSine)
+                                .SetLoops(Tween::kForever, LoopType::Yoyo));
 }
 
 void Mace1::Show() {

@@ -88,7 +88,8 @@ TEST_F(BrickTest, GlassBreaksOnceAfterTheFirstTouchUnlessARespawnComesFirst) {
 
 TEST_F(MechanismTest, ASpringThrowsByItsForceAtEveryLanding) {
     for (const auto& [force, height] : {std::pair{10, 3.f}, {15, 6.1f}, {20, 10.4f}}) {
-        Play(Wave(Flat(".S......b..............."), fmt::format(R"(b = {{ kind = "Springs", force = {} }})", force)));
+        Play(Wave(Flat(".S......b..............."),
+                  fmt::format(R"(b = {{ kind = "Springs", force = {} }})", force)));
         Do("place 8.5 3");
         float peak = 0;
         ASSERT_TRUE(StepUntil([&] {
@@ -136,7 +137,8 @@ TEST_F(MechanismTest, ASeesawStopsAtSixtyDegrees) {
 }
 
 TEST_F(MechanismTest, CratesAndSpinnersTurnAtTheirRateAndCanBeStoodOn) {
-    for (const auto& [fields, rate] : {std::pair{R"(kind = "Box", speed = 8)", 8.f}, {R"(kind = "Rotate", rotateDirection = -1)", -5.f}}) {
+    for (const auto& [fields, rate] :
+         {std::pair{R"(kind = "Box", speed = 8)", 8.f}, {R"(kind = "Rotate", rotateDirection = -1)", -5.f}}) {
         PlayWith(fields);
         const GameObject& object = Find<Rotate>().Object();
         const float before = object.LocalRotation();

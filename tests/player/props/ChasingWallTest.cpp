@@ -12,10 +12,14 @@ protected:
 };
 
 TEST_F(ChasingWallTest, AnEndlessRunStartsKillsRestartsFromTheCheckpointAndIsWon) {
-    const std::string run = "...........S..................C..............#..............F.....";
+    const char* run = R"(
+..................................................................
+...........S..................C..............#..............F.....
+##################################################################
+)";
     for (const char* size : {"1280x720", "800x600"}) {
         SCOPED_TRACE(size);
-        LaunchLevel(Wave(Flat(run), "", R"(mode = "ENDLESS")"), {"--size", size});
+        LaunchLevel(Wave(run, "", R"(mode = "ENDLESS")"), {"--size", size});
         AwaitPlay();
         const float lead = Level().distanceEndless;
         EXPECT_FLOAT_EQ(Wall().Position().x, 11.5f - lead + lead / 3);

@@ -138,7 +138,8 @@ TEST_F(PlatformTest, ADeckThatPressesTheHeroAgainstTerrainLetsHimThrough) {
 .S......................
 ########################
 )",
-                      fmt::format(R"(p = {{ kind = "PlatformAuto", speed = {}, targetTransform = {} }})", speed, row.way)));
+                      fmt::format(R"(p = {{ kind = "PlatformAuto", speed = {}, targetTransform = {} }})",
+                                  speed, row.way)));
             ASSERT_TRUE(StepUntil([] { return Distance(Deck().Position(), {10.5f, 3.8f}) < 0.01f; }));
             Hero().SetPosition(Deck().Position() + row.hero);
             for (int tick = 0; tick < 7 * kSecond; ++tick) {
@@ -187,7 +188,9 @@ TEST_F(PlatformTest, AFadingPlatformCyclesFromTheFirstTouchUntilARespawn) {
 
 TEST_F(PlatformTest, GridPlatformsAreThereOnlyWhileTheHeroIsNear) {
     PlayWith(R"(kind = "GridPlatform", platforms = [[0, -3], [3, -1]])");
-    const auto shown = [] { return std::ranges::count_if(Find<GridPlatform>().Object().Children(), &GameObject::ActiveSelf); };
+    const auto shown = [] {
+        return std::ranges::count_if(Find<GridPlatform>().Object().Children(), &GameObject::ActiveSelf);
+    };
     EXPECT_EQ(shown(), 0);
     RunTo(7);
     EXPECT_EQ(shown(), 2);

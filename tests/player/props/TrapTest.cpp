@@ -13,7 +13,8 @@ protected:
     /// The thing stands at x = 12.5 on a floor at y = 1, under a ceiling at y = 6.
     void PlayWith(std::string_view fields, std::string_view start = ".S..........t...........") {
         const std::string air(start.size(), '.'), rock(start.size(), '#');
-        Play(Wave(fmt::format("\n{0}\n{1}\n{1}\n{1}\n{1}\n{2}\n{0}\n", rock, air, start), fmt::format("t = {{ {} }}", fields)));
+        Play(Wave(fmt::format("\n{0}\n{1}\n{1}\n{1}\n{1}\n{2}\n{0}\n", rock, air, start),
+                  fmt::format("t = {{ {} }}", fields)));
     }
     int TicksUntil(const std::function<bool()>& condition) {
         const int64_t from = Time::Tick();
@@ -45,9 +46,12 @@ TEST_F(TrapTest, EveryTrapHurtsABareHeroButNotOneWithShieldOrShoes) {
 
 TEST_F(TrapTest, MachinesKeepTimeOutOfSightAndThroughDeathsButNotInAPause) {
     const std::string far = ".S" + std::string(60, '.') + "t" + std::string(12, '.');
-    for (const char* kind : {"Arrow", "RoundTrap", "SawTrap", "Mace1", "Collapse", "PlatformAuto", "PlatformTween", "PlatformAround"}) {
+    for (const char* kind : {"Arrow", "RoundTrap", "SawTrap", "Mace1", "Collapse", "PlatformAuto",
+                             "PlatformTween", "PlatformAround"}) {
         SCOPED_TRACE(kind);
-        const auto stepTo = [&](double seconds) { ASSERT_TRUE(StepUntil([&] { return Time::Reached(seconds); }, 20 * kSecond)); };
+        const auto stepTo = [&](double seconds) {
+            ASSERT_TRUE(StepUntil([&] { return Time::Reached(seconds); }, 20 * kSecond));
+        };
         PlayWith(fmt::format(R"(kind = "{}")", kind), far);
         Do("place 53 1");
         stepTo(14.4);
@@ -93,7 +97,9 @@ TEST_F(TrapTest, ASawRunsTheCycleThatItsCooldownsChoose) {
         Cycle seen;
         while (seen.size() < cycle.size()) {
             TicksUntil([&, last = rig.Current()] { return rig.Current() != last; });
-            if (seen.empty()) { EXPECT_NEAR(Time::Now(), 4, 0.05); }
+            if (seen.empty()) {
+                EXPECT_NEAR(Time::Now(), 4, 0.05);
+            }
             seen.push_back(rig.Current());
         }
         EXPECT_EQ(seen, cycle);
@@ -118,10 +124,14 @@ TEST_F(TrapTest, ABearTrapSnapsOnAShieldedHeroTooAndIsHarmlessUntilItHasReopened
 }
 
 TEST_F(TrapTest, ACrusherTravelsBetweenItsCellAndItsAnchorInEveryDirection) {
-    const std::pair<const char*, Vec2> cases[] = {{"[0, 1]", {8.5f, 6.35f}}, {"[2, -2]", {8.5f, 1.65f}}, {"[-2, 1]", {5.65f, 3.5f}}, {"[1, 0]", {11.35f, 3.5f}}};
+    const std::pair<const char*, Vec2> cases[] = {{"[0, 1]", {8.5f, 6.35f}},
+                                                  {"[2, -2]", {8.5f, 1.65f}},
+                                                  {"[-2, 1]", {5.65f, 3.5f}},
+                                                  {"[1, 0]", {11.35f, 3.5f}}};
     for (const auto& [target, end] : cases) {
         SCOPED_TRACE(target);
-        Play(Wave(R"(
+        Play(Wave(
+            R"(
 ........b...............
 ........................
 ........................
@@ -131,9 +141,13 @@ TEST_F(TrapTest, ACrusherTravelsBetweenItsCellAndItsAnchorInEveryDirection) {
 .S......................
 ########################
 )",
-                  fmt::format("b = {{ kind = \"BrickIdle\" }}\nt = {{ kind = \"Collapse\", startDelay = 3, target = {} }}", target)));
+            fmt::format(
+                "b = {{ kind = \"BrickIdle\" }}\nt = {{ kind = \"Collapse\", startDelay = 3, target = {} }}",
+                target)));
         const Collapse& crusher = Find<Collapse>();
-        const auto at = [&](Vec2 place) { return [&crusher, place] { return Distance(crusher.Position(), place) < 1e-3f; }; };
+        const auto at = [&](Vec2 place) {
+            return [&crusher, place] { return Distance(crusher.Position(), place) < 1e-3f; };
+        };
         const float run = Distance(end, {8.5f, 3.5f});
         TicksUntil(at(end));
         EXPECT_NEAR(Time::Now(), 3 + run / 3, 0.05);
@@ -158,8 +172,10 @@ TEST_F(TrapTest, TheLoaderRefusesWhatHasNothingToHoldOnToOrNowhereToGo) {
         {R"(kind = "RoundTrap", tweenPath = [])", "leads nowhere"},
     };
     for (const auto& [fields, fault] : cases) {
-        const std::string level = Wave("\n........t..............." + Flat(".S......................"), fmt::format("t = {{ {} }}", fields));
-        EXPECT_THAT([&] { LaunchLevel(level); }, testing::ThrowsMessage<InputError>(testing::HasSubstr(fault)));
+        const std::string level = Wave("\n........t..............." + Flat(".S......................"),
+                                       fmt::format("t = {{ {} }}", fields));
+        EXPECT_THAT([&] { LaunchLevel(level); },
+                    testing::ThrowsMessage<InputError>(testing::HasSubstr(fault)));
     }
 }
 
