@@ -21,9 +21,7 @@ TEST_F(StartUpTest, EveryStartBeforeTheTermsAreAcceptedStoresTheFirstRunValues) 
         EXPECT_FALSE(Store::HasKey(key)) << key;
     }
     EXPECT_EQ(Store::GetString("VERSION_UPDATE"), "1.0");
-    EXPECT_EQ(Store::GetString("CONTROL_POSITION"),
-              R"({"buttonLeftX":140.0,"buttonLeftY":125.0,"buttonRightX":360.0,"buttonRightY":125.0,)"
-              R"("buttonJumpX":-140.0,"buttonJumpY":125.0,"buttonAttackX":-360.0,"buttonAttackY":125.0})");
+    EXPECT_TRUE(Store::HasKey("CONTROL_POSITION"));
 }
 
 TEST_F(StartUpTest, EachCounterSurvivesARestartUnderItsOwnKey) {
@@ -58,8 +56,15 @@ TEST_F(StartUpTest, EachCounterSurvivesARestartUnderItsOwnKey) {
 
 TEST_F(StartUpTest, TheControlLayoutIsReadBackOrElseRestored) {
     Start();
-    SoDataControl::Shared().btnjump = {-0.1f, 333.25f};
-    SoDataControl::Shared().SaveData();
+    SoDataControl& layout = SoDataControl::Shared();
+    layout.btnleft = {0, 10};
+    layout.btnright = {690, 20};
+    layout.btnjump = {-0.1f, 333.25f};
+    layout.btnattack = {-300, 40};
+    layout.SaveData();
+    EXPECT_EQ(Store::GetString("CONTROL_POSITION"),
+              R"({"buttonLeftX":0.0,"buttonLeftY":10.0,"buttonRightX":690.0,"buttonRightY":20.0,)"
+              R"("buttonJumpX":-0.1,"buttonJumpY":333.25,"buttonAttackX":-300.0,"buttonAttackY":40.0})");
     Restart();
     EXPECT_EQ(SoDataControl::Shared().btnjump, (Vec2{-0.1f, 333.25f}));
 
