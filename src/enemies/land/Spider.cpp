@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr Vec2 kCeilingSearch{0, 10};
+/// The search starts just above its feet, or it would find a floor that they touch.
+constexpr Vec2 kOffTheFloor{0, 0.05f}, kCeilingSearch{0, 10};
 /// It climbs this far up the face of the ceiling, and its web is as far again.
 constexpr Vec2 kOvershoot{0, 0.2f};
 
@@ -13,7 +14,8 @@ constexpr Vec2 kOvershoot{0, 0.2f};
 
 void Spider::Place() {
     Enemy::Place();
-    above = pos + Vec2{0, Physics::Linecast(pos, pos + kCeilingSearch, mask).distance} + kOvershoot;
+    const Hit ceiling = Physics::Linecast(pos + kOffTheFloor, pos + kCeilingSearch, mask);
+    above = Vec2{pos.x, ceiling ? ceiling.point.y : pos.y} + kOvershoot;
     SpinWeb();
 }
 
