@@ -38,9 +38,9 @@ protected:
     static constexpr int kPastDebounce = 14;
 
     /// Awake, in a level that counts kills, with the hero near but out of its reach.
-    void Begin(std::vector<std::string> arguments = {}) {
+    void Begin() {
         Wipe();
-        Meet(row.kind, {}, 0, std::move(arguments));
+        Meet(row.kind);
         Level().Object().AddChild("GameConfig").Add<GameConfig>(Assets::Data("config/GameConfig"));
         Approach();
     }
@@ -104,7 +104,8 @@ TEST_P(EveryEnemy, DiesOfABuffedHerosTouch) {
 
 TEST_P(EveryEnemy, DiesOfTheBoomerangInALevelAndInTheTutorial) {
     for (const bool tutorial : {false, true}) {
-        Begin({"--level", tutorial ? "tutorial:1" : "desert:1"});
+        Begin();
+        GameController::tutorial = tutorial;
         ShootDead();
         ExpectFling(1);
         ExpectCounted(!tutorial || row.countsInTutorial);
