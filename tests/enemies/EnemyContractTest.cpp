@@ -46,6 +46,10 @@ protected:
     }
     void Approach() {
         StandAt(-10);
+        // One that never sleeps is met as it comes out of hiding.
+        if (!row.sleeps) {
+            ASSERT_TRUE(StepUntil(std::not_fn(Drawn)) && StepUntil(Drawn));
+        }
         Step(55);
     }
     void ShootDead() {
@@ -146,9 +150,8 @@ TEST_P(EveryEnemy, IsAsNewAfterEveryRespawnHoweverItWasLeft) {
     Step(20);
     leaveAndRespawn();
 
-    Step(row.sleeps ? 0 : 2 * kSecond);
     Approach();
-    ASSERT_TRUE(StepUntil([] { return Foe().body->Enabled(); }));
+    EXPECT_TRUE(Foe().body->Enabled());
     for (int stomp = 0; stomp < row.stomps; ++stomp) {
         EXPECT_TRUE(Stomp());
         Step(kPastDebounce);

@@ -100,7 +100,9 @@ using Insect = EnemyTest;
 TEST_F(Insect, LiesStunnedAndStillHurtsButIsKilledOutrightInTheAir) {
     Meet("InsectBorrowed");
     StandAt(-8);
-    Shoot();
+    Hero().addBumerang(1);
+    Do("down attack; step 2; up attack");
+    ASSERT_TRUE(StepUntil([] { return Foe().Dead(); }, kSecond)) << "a standing throw meets the lowest enemy";
     EXPECT_EQ(Roam(Foe(), 3).Size(), Vec2{});
     EXPECT_TRUE(Shows("die"));
     Touch();

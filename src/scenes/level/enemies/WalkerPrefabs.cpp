@@ -39,6 +39,7 @@ void BuildBlowit(GameObject& object, Placement& placement) {
     bomb.speedLive = ReadPace(placement, "speedLive", 1.3f);
     bomb.speedDead = ReadPace(placement, "speedDead", 3.5f);
     bomb.player = Layers::kHero;
+    bomb.sklanm->order = DrawOrder::kPlayer + 1;  // A chase ends right where the hero stands.
     bomb.danger = object.Instantiate("danger", {});
     bomb.danger->SetLocalPosition({0, 1.7f});
     bomb.danger->Add<Sprite>(Picture("enemies/things/danger"), DrawOrder::kEffects);
