@@ -31,7 +31,8 @@ TEST_F(Creature, TheSnailCirclesItsBlockLapAfterLap) {
     Play(Wave(kGrid, Entry("Snail", "speed = 3")));
     ASSERT_TRUE(StepUntil([] { return Foe().Object().LocalRotation() == 0; }));
     for (int lap = 0; lap < 3; ++lap) {
-        for (const auto& [angle, corner] : {std::pair{90, Vec2{10, 5}}, {-180, {10, 3}}, {-90, {13, 3}}, {0, {13, 5}}}) {
+        for (const auto& [angle, corner] :
+             {std::pair{90, Vec2{10, 5}}, {-180, {10, 3}}, {-90, {13, 3}}, {0, {13, 5}}}) {
             ASSERT_TRUE(StepUntil([&] { return Foe().Object().LocalRotation() == float(angle); }));
             EXPECT_THAT(Foe().Position(), IsNear(corner.x, corner.y, 0.1)) << angle;
         }
@@ -118,7 +119,9 @@ TEST_F(Creature, APatrolRunsToItsMarkerOnEitherSideAndOnlyTheBeetleRests) {
         std::string_view kind, keys;
         float marker, rest;
     };
-    for (const auto& [kind, keys, marker, rest] : {Case{"Beetle", "timeDelay = 1", -3, 1}, {"Beetle", "timeDelay = 0", 3, 0}, {"Bat", "cooldown = 9", 3, 0}}) {
+    for (const auto& [kind, keys, marker, rest] : {Case{"Beetle", "timeDelay = 1", -3, 1},
+                                                   {"Beetle", "timeDelay = 0", 3, 0},
+                                                   {"Bat", "cooldown = 9", 3, 0}}) {
         SCOPED_TRACE(fmt::format("{} with {}", kind, keys));
         Meet(kind, fmt::format("{}, speed = 3, targetTransform = [{}, 0]", keys, marker), 2);
         const Vec2 start = kHome + Vec2{0, 2};

@@ -2,8 +2,8 @@
 
 #include "core/config/GameConfig.h"
 #include "core/progress/AchievementsDictionary.h"
-#include "engine/assets/Assets.h"
 #include "enemies/EnemyTest.h"
+#include "engine/assets/Assets.h"
 
 namespace {
 
@@ -16,11 +16,17 @@ struct Row {
     bool hurts = true, flung = true, sleeps = true;
 };
 
-void PrintTo(const Row& row, std::ostream* out) { *out << row.kind; }
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.kind;
+}
 
 const Row kRows[] = {
     {.kind = "MushroomCap", .counts = Species::KillMushroomCap, .countsInTutorial = false},
-    {.kind = "InsectBorrowed", .counts = Species::KillInsectBorrow, .countsInTutorial = false, .stomps = 0, .shots = 2},
+    {.kind = "InsectBorrowed",
+     .counts = Species::KillInsectBorrow,
+     .countsInTutorial = false,
+     .stomps = 0,
+     .shots = 2},
     {.kind = "Blowit", .counts = Species::KillBoom, .hurts = false, .flung = false},
     {.kind = "Snail", .stomps = 0},
     {.kind = "Spider", .counts = Species::KillSpider},
@@ -70,7 +76,9 @@ protected:
         ASSERT_TRUE(StepUntil(Gone, 3 * kSecond));
         EXPECT_GT(TimesHeard("EnemyDie") + TimesHeard("BlowitDie"), 0);
         for (int i = int(Species::KillMushroomCap); i <= int(Species::KillBoss); ++i) {
-            EXPECT_EQ(AchievementsDictionary::Achievement(Species(i)).achievementInformation.finish, counted && row.counts == Species(i)) << "species " << i;
+            EXPECT_EQ(AchievementsDictionary::Achievement(Species(i)).achievementInformation.finish,
+                      counted && row.counts == Species(i))
+                << "species " << i;
         }
     }
 
@@ -118,7 +126,8 @@ TEST_P(EveryEnemy, DiesOfTheBoomerangInALevelAndInTheTutorial) {
 
 TEST_P(EveryEnemy, ALandingIsAStompAtAnySpeedOrElseAlwaysAHit) {
     // The heights spread the moment of contact over the length of a step.
-    for (const auto& [speed, height] : {std::pair{1.f, 0.6f}, {12.f, 1.f}, {30.f, 1.2f}, {30.f, 1.37f}, {30.f, 1.54f}}) {
+    for (const auto& [speed, height] :
+         {std::pair{1.f, 0.6f}, {12.f, 1.f}, {30.f, 1.2f}, {30.f, 1.37f}, {30.f, 1.54f}}) {
         SCOPED_TRACE(fmt::format("at {} from {}", speed, height));
         Begin();
         for (int stomp = 0; stomp < std::max(row.stomps, 1); ++stomp) {

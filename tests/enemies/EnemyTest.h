@@ -15,13 +15,15 @@ protected:
         return fmt::format("{} = {{ kind = '{}'{}{} }}\n", sign, kind, keys.empty() ? "" : ", ", keys);
     }
     /// `lift` is in cells.
-    void Meet(std::string_view kind, std::string_view keys = {}, int lift = 0, std::vector<std::string> arguments = {}) {
+    void Meet(std::string_view kind, std::string_view keys = {}, int lift = 0,
+              std::vector<std::string> arguments = {}) {
         constexpr size_t kWidth = 70, kFreeRows = 8;
         std::vector<std::string> rows(kFreeRows, std::string(kWidth, '.'));
         rows.back()[2] = 'S';
         rows[kFreeRows - 1 - size_t(lift)][size_t(kHome.x)] = 'e';
         const std::string solid(kWidth, '#');
-        Play(Wave(fmt::format("\n{0}\n{1}\n{0}\n", solid, fmt::join(rows, "\n")), Entry(kind, keys)), std::move(arguments));
+        Play(Wave(fmt::format("\n{0}\n{1}\n{0}\n", solid, fmt::join(rows, "\n")), Entry(kind, keys)),
+             std::move(arguments));
     }
 
     static Enemy& Foe() { return Find<Enemy>(); }
@@ -44,7 +46,8 @@ protected:
         const Rect body = Foe().body->Bounds();
         constexpr float kOffTheGround = 0.02f;
         Vec2 feet{body.Centre().x + side * body.Size().x / 2, body.min.y + kOffTheGround};
-        if (const Hit ground = Physics::Linecast(feet + Vec2{0, 0.3f}, feet, Foe().mask)) feet.y = ground.point.y + kOffTheGround;
+        if (const Hit ground = Physics::Linecast(feet + Vec2{0, 0.3f}, feet, Foe().mask))
+            feet.y = ground.point.y + kOffTheGround;
         PutHero(feet);
         Step(2);
     }

@@ -15,7 +15,9 @@ protected:
         EXPECT_TRUE(StepUntil([] { return !FindActive<Missile>().empty(); }));
         return *FindActive<Missile>().at(0);
     }
-    void AwaitEnd(const Missile& missile) { ASSERT_TRUE(StepUntil([&] { return !missile.Live(); })); }
+    void AwaitEnd(const Missile& missile) {
+        ASSERT_TRUE(StepUntil([&] { return !missile.Live(); }));
+    }
 };
 
 TEST_F(Throwing, AHitStunsShowsTheBarAndShieldsFromTheNextForAMoment) {
@@ -24,7 +26,8 @@ TEST_F(Throwing, AHitStunsShowsTheBarAndShieldsFromTheNextForAMoment) {
         bool stomp;
         float stun;
     };
-    for (const auto& [kind, stomp, stun] : {Case{"Kong", true, 0.5f}, {"Kong", false, 0.3f}, {"Pig", true, 0.3f}, {"Pig", false, 0.3f}}) {
+    for (const auto& [kind, stomp, stun] :
+         {Case{"Kong", true, 0.5f}, {"Kong", false, 0.3f}, {"Pig", true, 0.3f}, {"Pig", false, 0.3f}}) {
         SCOPED_TRACE(fmt::format("{}, stomped: {}", kind, stomp));
         Meet(kind, "maxHealth = 4, timeSlideHide = 1");
         const auto& tough = Find<ToughWalker>();
@@ -150,7 +153,8 @@ TEST_F(Throwing, ThePigsMissileIsItsThemesAndComesBackFromAPit) {
 ..S...............e.........
 ##########......############
 )";
-    for (const auto& [level, picture] : {std::pair{"forest:1", "apple"}, {"cave:1", "geode"}, {"house:1", "teapot"}}) {
+    for (const auto& [level, picture] :
+         {std::pair{"forest:1", "apple"}, {"cave:1", "geode"}, {"house:1", "teapot"}}) {
         Play(Wave(kGrid, Entry("Pig", "speed = 0")), {"--level", level});
         PutHero({13, 2});
         Step(3);
@@ -158,7 +162,8 @@ TEST_F(Throwing, ThePigsMissileIsItsThemesAndComesBackFromAPit) {
         const Missile& missile = AwaitMissile();
         Step();
         for (const GameObject* icon : missile.Object().Children()) {
-            EXPECT_EQ(icon->ActiveSelf(), icon->Get<Sprite>()->GetPicture() == Picture(fmt::format("enemies/things/{}", picture)));
+            EXPECT_EQ(icon->ActiveSelf(), icon->Get<Sprite>()->GetPicture() ==
+                                              Picture(fmt::format("enemies/things/{}", picture)));
         }
         AwaitEnd(missile);
         EXPECT_LT(missile.Position().y, 0);

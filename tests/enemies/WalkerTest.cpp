@@ -79,8 +79,10 @@ TEST_F(Walking, WhoTurnsOnMeetingAnotherEnemy) {
              {"Beetle", kFar, true, true},
          }) {
         SCOPED_TRACE(fmt::format("{}, from behind: {}", kind, fromBehind));
-        const std::string other = Entry("Beetle", fromBehind ? "targetTransform = [-9, 0]" : "targetTransform = [9, 0]", 'b');
-        Play(Wave(Flat(fromBehind ? "..S...............e..b....." : "..S...........b...e........"), Entry(kind, keys) + other));
+        const std::string other =
+            Entry("Beetle", fromBehind ? "targetTransform = [-9, 0]" : "targetTransform = [9, 0]", 'b');
+        Play(Wave(Flat(fromBehind ? "..S...............e..b....." : "..S...........b...e........"),
+                  Entry(kind, keys) + other));
         const Enemy& enemy = Find<Enemy>(fromBehind ? 0 : 1);
         EXPECT_EQ(StepUntil([&] { return FacesRight(enemy); }, 2 * kSecond), turns);
     }

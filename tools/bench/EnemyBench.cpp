@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 11> kSleepers{"MushroomCap", "InsectBorrowed", "Blowit", "Kong", "Pig", "Beetle", "Bat", "BroomStick", "Gerogero", "Snail", "Spider"};
+constexpr std::array<std::string_view, 11> kSleepers{"MushroomCap", "InsectBorrowed", "Blowit", "Kong",
+                                                     "Pig",         "Beetle",         "Bat",    "BroomStick",
+                                                     "Gerogero",    "Snail",          "Spider"};
 constexpr size_t kRunway = 200, kMostEnemies = 1000;
 
 /// The same corridor whatever the count, with the enemies beyond the end of the hero's run.
@@ -20,8 +22,10 @@ std::string Corridor(size_t enemies) {
     std::string row = "..S" + std::string(kRunway + 2 * kMostEnemies, '.');
     for (size_t i = 0; i < enemies; ++i) row[kRunway + 2 * i] = char('a' + i % kSleepers.size());
     const std::string solid(row.size(), '#'), empty(row.size(), '.');
-    std::string text = fmt::format("[[wave]]\ngrid = ['''\n{0}\n{1}\n{1}\n{2}\n{0}\n''']\n", solid, empty, row);
-    for (size_t i = 0; i < kSleepers.size(); ++i) text += fmt::format("legend.{}.kind = '{}'\n", char('a' + i), kSleepers[i]);
+    std::string text =
+        fmt::format("[[wave]]\ngrid = ['''\n{0}\n{1}\n{1}\n{2}\n{0}\n''']\n", solid, empty, row);
+    for (size_t i = 0; i < kSleepers.size(); ++i)
+        text += fmt::format("legend.{}.kind = '{}'\n", char('a' + i), kSleepers[i]);
     return text;
 }
 
@@ -44,6 +48,11 @@ void DormantEnemies(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(DormantEnemies)->ArgName("enemies")->Arg(0)->Arg(kMostEnemies)->Iterations(24000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DormantEnemies)
+    ->ArgName("enemies")
+    ->Arg(0)
+    ->Arg(kMostEnemies)
+    ->Iterations(24000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
