@@ -1,5 +1,6 @@
 #include "scenes/popups/ResultWindows.h"
 
+#include "bosses/BossRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/level/ChosenLevel.h"
 #include "engine/assets/Assets.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr Vec2 kPanelSize{1060, 640};
 constexpr Vec2 kVideoSize{330, 140};
-constexpr std::array<std::string_view, 5> kBossTitles{"Rooster", "Wolf", "Bear", "Boar", "Pharaoh"};
 
 struct Sheets {
     GameObject& normal;
@@ -82,11 +82,10 @@ void BuildWinSheet(GameObject& sheet, PopupWin& win) {
 PopupWin& BuildWinWindow(GameObject& canvas, Theme theme) {
     auto& win = AddWindow<PopupWin>(canvas);
     win.firework = AddFireworks(*win.tab, {600, 200});
-    const Sheets sheets =
-        AddTabs(win, "Well done!", std::string(kBossTitles[size_t(theme)]) + " beaten!", Ribbon::Teal);
+    const Sheets sheets = AddTabs(win, "Well done!", "Boss beaten!", Ribbon::Teal);
     BuildWinSheet(sheets.normal, win);
     Kit::AddRays(sheets.boss, {0, 60}, 0.8f);
-    Kit::AddPicture(sheets.boss, "windows/bramble/cheer", {0, 70}, 0.9f);
+    Kit::AddPicture(sheets.boss, BossOf(theme).portrait, {0, 75});
     win.fontSkeleton = Hidden(AddEntranceRig(sheets.boss, "victory", {0, -160}));
 
     // A boss tab has no video button, so its row closes up.
@@ -106,12 +105,14 @@ PopupWin& BuildWinWindow(GameObject& canvas, Theme theme) {
 
 PopupLose& BuildLoseWindow(GameObject& canvas, Theme theme) {
     auto& lose = AddWindow<PopupLose>(canvas);
-    const Sheets sheets =
-        AddTabs(lose, "Level failed", std::string(kBossTitles[size_t(theme)]) + " wins!", Ribbon::Red);
+    const Sheets sheets = AddTabs(lose, "Level failed", "Not this time!", Ribbon::Red);
     AddStarsAndCoins(sheets.normal, lose, {190, -170});
     Kit::AddPicture(sheets.normal, "windows/bramble/sad", {-250, -160}, 0.62f);
-    lose.skeletonDisplay = AddRig(sheets.boss, "bramble", {0, -200}, 2.5f);
-    lose.animation = lose.idle = "stun";
+    Ui::AddImage(sheets.boss, Kit::Frame("well"), {{0, -212}, {860, 76}});
+    Kit::AddPicture(sheets.boss, "windows/bramble/sad", {-270, -118}, 0.62f);
+    lose.skeletonDisplay = AddRig(sheets.boss, BossOf(theme).rig, {190, -215}, 1.25f);
+    lose.animation = "taunt";
+    lose.idle = "idle";
 
     lose.listButton = {
         AddWayOut(lose, 65, Hue::Blue, "map").Bind<&PopupLose::ButtonMainMenu>(lose).Object(),
