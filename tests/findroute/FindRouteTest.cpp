@@ -37,7 +37,7 @@ TEST_P(HardLevel, GetsARouteThatPlaytestWins) {
     EXPECT_THAT(playtest.Output(), Not(HasSubstr(R"("dead":true)")));
 }
 
-INSTANTIATE_TEST_SUITE_P(FindRoute, HardLevel, testing::Values("detours"),
+INSTANTIATE_TEST_SUITE_P(FindRoute, HardLevel, testing::Values("detours", "machines", "chase"),
                          [](const auto& name) { return std::string(name.param); });
 
 TEST_F(FindRouteTest, SaysWhereItGotStuckAndTheMapStillDraws) {

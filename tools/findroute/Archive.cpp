@@ -6,8 +6,8 @@ namespace {
 
 constexpr float kNeighbourhoodSize = 2, kLikenessSize = 0.4f;
 /// The same place this much later is another moment, because platforms and enemies have moved on.
-constexpr int kLikenessMoves = 3;
-constexpr int kNeighbourhoodSurcharge = 8, kMomentSurcharge = 25;
+constexpr int kLikenessMoves = 3, kPeriodMoves = 15;
+constexpr int kNeighbourhoodSurcharge = 4, kPeriodSurcharge = 15, kMomentSurcharge = 25;
 
 uint64_t Hash(std::initializer_list<int> values) {
     uint64_t hash = 0;
@@ -39,18 +39,28 @@ int Archive::Add(const Moment& moment) {
         neighbourhoodByKey.try_emplace(PlaceKey(moment, kNeighbourhoodSize), neighbourhoods.size());
     if (added) neighbourhoods.emplace_back();
     Neighbourhood& neighbourhood = neighbourhoods[entry->second];
-    neighbourhood.members.emplace(moment.cost, number);
+    Period& period = neighbourhood.periods[moment.moves / kPeriodMoves];
+    period.members.emplace(moment.cost, number);
+    const int price = period.Price() + neighbourhood.surcharge;
+    neighbourhood.price = added ? price : std::min(neighbourhood.price, price);
     return number;
 }
 
 int Archive::Choose() {
-    const auto price = [](const Neighbourhood& place) { return place.members.top().first + place.surcharge; };
-    Neighbourhood& chosen = *std::ranges::min_element(neighbourhoods, {}, price);
-    const auto [cost, number] = chosen.members.top();
-    chosen.members.pop();
-    chosen.members.emplace(cost + kMomentSurcharge, number);
-    chosen.surcharge += kNeighbourhoodSurcharge;
+    Neighbourhood& neighbourhood = *std::ranges::min_element(neighbourhoods, {}, &Neighbourhood::price);
+    Period& period = neighbourhood.Cheapest();
+    const auto [cost, number] = period.members.top();
+    period.members.pop();
+    period.members.emplace(cost + kMomentSurcharge, number);
+    period.surcharge += kPeriodSurcharge;
+    neighbourhood.surcharge += kNeighbourhoodSurcharge;
+    neighbourhood.price = neighbourhood.Cheapest().Price() + neighbourhood.surcharge;
     return number;
+}
+
+Archive::Period& Archive::Neighbourhood::Cheapest() {
+    return std::ranges::min_element(periods, {}, [](const auto& entry) { return entry.second.Price(); })
+        ->second;
 }
 
 std::vector<Move> Archive::MovesTo(int number) const {

@@ -1,6 +1,7 @@
 // The moments of play that the search has reached, and which of them to go on from.
 #pragma once
 
+#include <map>
 #include <queue>
 #include <unordered_map>
 #include <unordered_set>
@@ -19,8 +20,9 @@ struct Moment {
     int cost = 0;  ///< Lower is more promising.
 };
 
-/// Moments are grouped by neighbourhood, and each choice makes its neighbourhood dearer. So the search runs
-/// ahead while it can, and where it is held up it spreads out, backward and sideways, until a way opens.
+/// Moments are grouped by neighbourhood and time, and each choice makes its group dearer. So the search runs
+/// ahead while it can, and where it is held up it spreads out, backward, sideways and later, until a way
+/// opens.
 class Archive {
 public:
     /// Returns its number. Of moments that are much alike only the first can be chosen.
@@ -30,10 +32,20 @@ public:
     std::vector<Move> MovesTo(int number) const;
 
 private:
-    struct Neighbourhood {
+    /// The moments of one neighbourhood within a second or two.
+    struct Period {
         using Member = std::pair<int, int>;  // Its cost, which rises each time it is chosen, and its number.
+
+        int Price() const { return members.top().first + surcharge; }
+
         std::priority_queue<Member, std::vector<Member>, std::greater<>> members;
         int surcharge = 0;
+    };
+    struct Neighbourhood {
+        Period& Cheapest();
+
+        std::map<int, Period> periods;
+        int surcharge = 0, price = 0;
     };
 
     std::vector<Moment> moments;

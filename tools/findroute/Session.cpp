@@ -3,11 +3,11 @@
 #include "core/GameLayers.h"
 #include "core/level/GameController.h"
 #include "core/progress/DataPlayer.h"
-#include "engine/base/ClassName.h"
 #include "engine/physics/Physics.h"
 #include "player/gates/FinishGate.h"
 #include "player/gates/Gate.h"
 #include "player/hero/PlayerPlatformerController.h"
+#include "player/mechanisms/Springs.h"
 #include "player/pickups/Star.h"
 #include "routes/LevelView.h"
 #include "routes/Route.h"
@@ -17,6 +17,8 @@ namespace {
 constexpr float kJumpHeight = 2.4f;
 /// How high above the grid the hero can get.
 constexpr float kHeadroom = 7;
+constexpr float kDrop = 0.3f;
+constexpr int kWakingTicks = 6;
 constexpr int kLongestRide = 25 * Time::kTicksPerSecond;
 /// A ride is over when it has shown nothing new for this long.
 constexpr int kRidePatience = 3 * Time::kTicksPerSecond / 2;
@@ -43,9 +45,7 @@ bool IsTerrain(const Collider& collider) {
 }
 
 bool IsSpring(const Collider& collider) {
-    return std::ranges::any_of(collider.Object().Components(), [](const auto& component) {
-        return ClassName(typeid(*component.get())) == "Springs";
-    });
+    return collider.Object().Get<Springs>();
 }
 
 }  // namespace
@@ -133,17 +133,25 @@ WaveSurvey Session::Survey() {
     Snapshot untouched;
     Save(untouched);
     for (size_t i = 0; i < game->rides.size() && !survey.water; ++i) {
-        const Rect bounds = memory.Enter([&] { return game->rides[i]->Bounds(); });
-        TryRide({bounds.Centre().x, bounds.max.y}, survey.map);
+        TryRide(*game->rides[i], survey.map);
         Restore(untouched);
     }
     return survey;
 }
 
-void Session::TryRide(Vec2 top, WaveMap& map) {
-    constexpr Vec2 kDrop{0, 0.3f};
-    if (!map.Open(map.CellAt(top + kDrop))) return;
-    memory.Enter([&] { Hero().SetPosition(top + kDrop); });
+void Session::TryRide(const Collider& ride, WaveMap& map) {
+    // Held above it for a moment: a platform far from the hero sleeps, and catches up with its time on
+    // waking.
+    for (int tick = 0; tick < kWakingTicks; ++tick) {
+        const Vec2 above = memory.Enter([&] {
+            game->driver.Step();
+            const Rect bounds = ride.Bounds();
+            Hero().SetPosition({bounds.Centre().x, bounds.max.y + kDrop});
+            Hero().Object().Get<Body>()->SetVelocity({});
+            return Hero().Position();
+        });
+        if (!map.Open(map.CellAt(above))) return;
+    }
     std::vector<bool> visited(map.CellCount());
     for (int tick = 0, lastNews = 0; tick < kLongestRide && tick - lastNews < kRidePatience; ++tick) {
         const Sighting seen = memory.Enter([&] {

@@ -10,6 +10,8 @@
 #include "findroute/WaveMap.h"
 #include "scenes/GameScenes.h"
 
+class Collider;
+
 /// What there is to know about a wave before searching it.
 struct WaveSurvey {
     int wave = 0;
@@ -40,7 +42,7 @@ private:
     struct Game;
 
     /// Drops the hero on something that may carry or throw them, and notes on the map where that leads.
-    void TryRide(Vec2 top, WaveMap& map);
+    void TryRide(const Collider& ride, WaveMap& map);
 
     std::unique_ptr<Game> game;  // Before `memory`, so that it lies in the memory that is saved.
     GameMemory memory;

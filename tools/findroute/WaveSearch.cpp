@@ -15,14 +15,28 @@ constexpr int kLongestWalkOut = 30 * Time::kTicksPerSecond / kTicksPerMove;
 
 // What a moment costs beside the ticks that are left. Time spent counts for less than time left, which makes
 // the search greedy; against a boss, staying alive is progress.
-constexpr float kTimeWeight = 0.4f, kBossTimeWeight = -0.02f;
+constexpr float kTimeWeight = 0.25f, kBossTimeWeight = -0.02f;
 constexpr int kHeartCost = 300, kBossHeartCost = 1200, kAirCost = 10;
-/// Added to the last moments before a death, from which there is seldom a way back.
-constexpr int kDoomCost = 40, kDoomedMoves = 3;
+/// Added to the moments of a flight that ended in death.
+constexpr int kDoomCost = 300;
 
 std::vector<Vec2> InWorld(std::vector<Vec2> cells, const Rect& area) {
     for (Vec2& cell : cells) cell += area.min;
     return cells;
+}
+
+/// A moment in the air is worth no more than where it came down. The map takes a platform to be everywhere on
+/// its way at once, so leaps into thin air would otherwise look like the best moments of all.
+void JudgeFlights(std::span<Moment> played, bool died) {
+    int landing = 0;
+    for (int i = int(played.size()) - 1; i >= 0; --i) {
+        Moment& moment = played[i];
+        if (moment.seen.grounded) {
+            landing = moment.cost;
+            died = false;
+        }
+        moment.cost = died ? moment.cost + kDoomCost : std::max(moment.cost, landing);
+    }
 }
 
 }  // namespace
@@ -85,9 +99,9 @@ bool WaveSearch::Try(int from) {
 
     const bool ended = now.seen.status != Status::Playing;
     fatalTries += now.seen.status == Status::Lost;
+    if (!survey.water) JudgeFlights(played, now.seen.status == Status::Lost);
     for (size_t i = 0; i < played.size(); ++i) {
         played[i].parent = from;
-        if (ended && i + kDoomedMoves >= played.size()) played[i].cost += kDoomCost;
         from = archive.Add(played[i]);
         if (played[i].ticksLeft < archive[nearest].ticksLeft && (played[i].seen.grounded || survey.water)) {
             nearest = from;

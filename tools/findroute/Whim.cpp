@@ -3,7 +3,8 @@
 namespace {
 
 constexpr int kUsualLength = 14, kLongestWait = 30, kLongestStray = 8;
-constexpr int kWaitChance = 20, kThrowChance = 25;
+constexpr int kWaitChance = 25, kRideOnChance = 80, kThrowChance = 25;
+constexpr float kStill = 0.03f;
 
 int OneOf(Random& random, std::initializer_list<int> values) {
     return values.begin()[random.Range(0, int(values.size()))];
@@ -24,7 +25,11 @@ Whim::Whim(const WaveSurvey& survey, Random& random)
 
 Move Whim::Choose(const Sighting& seen, Vec2 heading, Move last) {
     if (waitMoves > 0) {
-        --waitMoves;
+        // While something carries the hero, the wait mostly goes on.
+        const bool carried =
+            seen.grounded && last == Move() && Distance(seen.position, lastPosition) > kStill;
+        lastPosition = seen.position;
+        carried&& random.Chance(kRideOnChance) ? ++length : --waitMoves;
         return {};
     }
     const int direction = survey.endless ? 1 : ChooseDirection(heading);

@@ -23,5 +23,6 @@ private:
     int waitMoves;  // Standing still first, for a platform to come or a trap to pass.
     int strayChance, hopChance, keenness;
     bool throwing;
+    Vec2 lastPosition;
     int strayMoves = 0, strayDirection = 0;
 };

@@ -45,7 +45,7 @@ void DrawRulers(Paper& paper, const Strip& strip) {
     for (int x = 0; float(x) < size.x; x += kRulerStep) {
         const float at = (toPage * (strip.world.min + Vec2{float(x), 0})).x;
         paper.Fill({{at, strip.page.min.y}, {at + 1, strip.page.max.y}}, kRule);
-        const std::string wave = x == 0 ? fmt::format(" (wave {})", strip.wave + 1) : "";
+        const std::string wave = x == 0 ? fmt::format(" w{}", strip.wave + 1) : "";
         paper.Label(fmt::format("{:.0f}{}", first.x + float(x), wave),
                     {at, strip.page.min.y - Paper::kLabelHeight}, kLabelWidth);
     }
