@@ -12,8 +12,9 @@ struct Row {
     std::optional<Species> counts = {};
     bool countsInTutorial = true;
     int stomps = 1;  ///< That kill it; 0 when it cannot be stomped.
-    int shots = 1;
-    bool hurts = true, flung = true, sleeps = true;
+    int shots = 1;   ///< The same for the boomerang.
+    bool hurts = true, flung = true, sleeps = true, roams = true;
+    bool ambushes = false;  ///< Wakes only in its lane, and then comes for the hero.
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -37,6 +38,14 @@ const Row kRows[] = {
     {.kind = "Beetle"},
     {.kind = "BroomStick"},
     {.kind = "Gerogero", .counts = Species::KillFrog},
+    {.kind = "Octopus", .stomps = 0, .roams = false},
+    {.kind = "Surfer", .stomps = 0},
+    {.kind = "Dolphin", .stomps = 0},
+    {.kind = "CuttleFish", .stomps = 0},
+    {.kind = "JellyFish", .stomps = 0},
+    {.kind = "PorcupineFish", .stomps = 0, .roams = false},
+    {.kind = "StarFish", .stomps = 0, .shots = 0, .roams = false},
+    {.kind = "SwordFish", .stomps = 0, .ambushes = true},
 };
 
 class EveryEnemy : public EnemyTest, public testing::WithParamInterface<Row> {
@@ -59,6 +68,10 @@ protected:
         Step(55);
     }
     void ShootDead() {
+        if (row.shots == 0) {
+            Hero().addBuff(PlayerPlatformerController::BuffSort::Shield);
+            Touch();
+        }
         for (int shot = 0; shot < row.shots; ++shot) {
             Step(kPastDebounce);
             ASSERT_TRUE(Foe().body->Enabled()) << "after " << shot << " shots";
@@ -89,9 +102,9 @@ TEST_P(EveryEnemy, SleepsUnseenUntilTheHeroIsNear) {
     Meet(row.kind);
     EXPECT_EQ(Drawn(), !row.sleeps);
     EXPECT_EQ(Roam(Foe(), 2).Size() == Vec2{}, row.sleeps);
-    StandAt(-18);
+    StandAt(row.ambushes ? -12 : -18);
     EXPECT_TRUE(StepUntil(Drawn, row.sleeps ? 0 : 3 * kSecond));
-    EXPECT_GT(Roam(Foe(), 3).Size().Length(), 0.5);
+    EXPECT_EQ(Roam(Foe(), 3).Size().Length() > 0.5, row.roams);
 }
 
 TEST_P(EveryEnemy, HurtsTheHeroWhoTouchesIt) {
