@@ -17,7 +17,8 @@ void AddLesson(GameObject& panel, float x, const Lesson& lesson) {
     Kit::AddPicture(card, "windows/bramble/lesson" + lesson.picture, {0, 138});
     Kit::AddProse(card, lesson.text, 34, {{0, -66}, {284, 136}});
     for (float side = 1 - float(lesson.controls.size()); const std::string& control : lesson.controls) {
-        Kit::AddPicture(card, "hud/hud/" + control, {side * 62, -198}, 0.56f);
+        Kit::AddPicture(card, "ui/buttons/blueRound", {side * 62, -198}, 0.76f);
+        Kit::AddPicture(card, "hud/hud/" + control, {side * 62, -198}, 0.5f);
         side += 2;
     }
     Ui::AddImage(card, Kit::Frame("well"), {{0, -298}, {280, 72}});

@@ -1,5 +1,6 @@
 #include "scenes/popups/LayoutEditor.h"
 
+#include "core/config/GameConfig.h"
 #include "popups/settings/ButtonUI.h"
 #include "scenes/level/HudBuilder.h"
 #include "scenes/popups/WindowParts.h"
@@ -11,8 +12,8 @@ constexpr Vec2 kControlSize{220, 220};
 /// A control's side of the screen, lit as far as it can be dragged.
 void AddZone(GameObject& zones, const ButtonUI& control) {
     const Rect zone = control.Box().Grown(kControlSize.x / 2 - 6);
-    Ui::AddImage(zones, Kit::Frame("card"), {zone.Centre(), zone.Size(), control.rect->anchor}).color =
-        Color::Hex(0xbfeaff, 0.3f);
+    Ui::AddImage(zones, Kit::Frame("pill"), {zone.Centre(), zone.Size(), control.rect->anchor}).color =
+        kWhite.WithAlpha(0.6f);
 }
 
 void AddControls(GameObject& editor, SettingManager& settings) {
@@ -42,7 +43,12 @@ void BuildLayoutEditor(SettingManager& settings) {
     GameObject& editor = AddHidden(settings.Object(), "LayoutEditor");
     settings.panelButtonSetting = editor;
     // Opaque, or the level's own controls would show through as a second set.
-    Ui::AddVeil(editor, Color::Hex(0x2f6d8c));
+    Ui::AddVeil(editor, Color::Hex(0x3f9468));
+    const float scale = std::max(1.f, GameConfig::ratio);
+    for (const std::string layer : {"sky", "distance", "far", "middle", "near"}) {
+        const Picture band = "forest/backdrop/" + layer;
+        Kit::AddPicture(editor, band, {0, band->bounds.Centre().y * scale}, scale);
+    }
     Ui::AddImage(editor, Kit::Frame("plank"), {{0, -70}, {2040, 220}, Anchor::kTop});
     Kit::AddLabel(editor, "Drag the buttons to suit your thumbs", 54,
                   {{530, -86}, {960, 80}, Anchor::kTopLeft}, Align::Left);

@@ -59,6 +59,7 @@ void BuildWinSheet(GameObject& sheet, PopupWin& win) {
     for (size_t i = 0; i < win.effectStar.size(); ++i)
         win.effectStar[i] = Hidden(Kit::AddRays(sheet, StarPlace(i).at, 0.52f));
     AddStarsAndCoins(sheet, win, {10, -170});
+    Kit::AddPicture(sheet, "windows/bramble/cheer", {-340, -160}, 0.56f);
     win.timeText = Kit::AddCounter(sheet, Kit::Item("stopwatch"), {{335, -170}, {210, 80}});
     win.tabTime = win.timeText->Object().Parent();
     const ParticleStyle sparks{.picture = "ui/shine/sparkle",
@@ -81,12 +82,13 @@ void BuildWinSheet(GameObject& sheet, PopupWin& win) {
 
 PopupWin& BuildWinWindow(GameObject& canvas, Theme theme) {
     auto& win = AddWindow<PopupWin>(canvas);
-    win.firework = AddFireworks(*win.tab, {600, 200});
-    const Sheets sheets = AddTabs(win, "Well done!", "Boss beaten!", Ribbon::Teal);
+    const Sheets sheets =
+        AddTabs(win, "Well done!", std::string(BossOf(theme).title) + " is beaten!", Ribbon::Teal);
     BuildWinSheet(sheets.normal, win);
     Kit::AddRays(sheets.boss, {0, 60}, 0.8f);
     Kit::AddPicture(sheets.boss, BossOf(theme).portrait, {0, 75});
     win.fontSkeleton = Hidden(AddEntranceRig(sheets.boss, "victory", {0, -160}));
+    win.firework = AddFireworks(*win.tab, {600, 200});
 
     // A boss tab has no video button, so its row closes up.
     const float left = ChosenLevel().number < LevelId::kPerMap ? -55 : -230;
@@ -110,6 +112,8 @@ PopupLose& BuildLoseWindow(GameObject& canvas, Theme theme) {
     Kit::AddPicture(sheets.normal, "windows/bramble/sad", {-250, -160}, 0.62f);
     Ui::AddImage(sheets.boss, Kit::Frame("well"), {{0, -212}, {860, 76}});
     Kit::AddPicture(sheets.boss, "windows/bramble/sad", {-270, -118}, 0.62f);
+    Kit::AddProse(sheets.boss, std::string(BossOf(theme).title) + " keeps the berry. For now.", 46,
+                  {{0, 180}, {920, 70}});
     lose.skeletonDisplay = AddRig(sheets.boss, BossOf(theme).rig, {190, -215}, 1.25f);
     lose.animation = "taunt";
     lose.idle = "idle";
