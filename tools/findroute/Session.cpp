@@ -1,5 +1,6 @@
 #include "findroute/Session.h"
 
+#include "bosses/Boss.h"
 #include "core/GameLayers.h"
 #include "core/level/GameController.h"
 #include "core/progress/DataPlayer.h"
@@ -60,13 +61,19 @@ struct Session::Game {
                       .position = hero.Position(),
                       .velocity = hero.Object().Get<Body>()->Velocity(),
                       .grounded = hero.grounded,
-                      .armed = DataPlayer::bumerang > 0,
+                      // A boss's route proves that stomps alone beat him.
+                      .armed = DataPlayer::bumerang > 0 && !boss,
                       .buffed = hero.Invincible(),
                       .lift = LiftOf(hero),
                       .wave = level.wave,
                       .health = hero.Health(),
                       .stars = level.Stars()};
         for (size_t i = 0; i < stars.size(); ++i) seen.starsTaken |= unsigned(!stars[i]->Enabled()) << i;
+        if (boss) {
+            seen.bossHealth = int(boss->Health());
+            seen.boss = boss->Position();
+            if (boss->Dying() && seen.status == Sighting::Status::Playing) seen.status = Sighting::Status::Waiting;
+        }
         return seen;
     }
 
@@ -78,6 +85,7 @@ struct Session::Game {
         solids.clear();
         rides.clear();
         exit.reset();
+        for (const Boss* found : LevelView::FindAll<Boss>(wave)) boss = found;
         for (Collider* collider : LevelView::FindAll<Collider>(wave)) {
             const GameObject& object = collider->Object();
             const Rect bounds = collider->Bounds();
@@ -98,6 +106,7 @@ struct Session::Game {
     std::vector<Collider*> stars, rides;
     std::vector<std::pair<Rect, WaveMap::Filling>> solids;
     std::optional<Rect> exit;
+    const Boss* boss = nullptr;
 };
 
 Session::Session(const TestLevel& level) : game(std::make_unique<Game>(level)) {}

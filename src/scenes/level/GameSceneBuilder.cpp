@@ -8,6 +8,7 @@
 #include "scenes/level/HeroBuilder.h"
 #include "scenes/level/HudBuilder.h"
 #include "scenes/level/WaveBuilder.h"
+#include "scenes/level/bosses/FightPrefabs.h"
 #include "scenes/level/enemies/MissilePrefabs.h"
 #include "scenes/level/enemies/SeaPrefabs.h"
 #include "scenes/level/look/Backdrop.h"
@@ -28,7 +29,7 @@ void ChooseTestLevel(const TestLevel& level) {
     GameController::levelTest = level.number;
 }
 
-void AddPools(GameObject& root) {
+void AddPools(GameObject& root, bool bossFight) {
     auto& pools = root.AddChild("ObjectPoolerManager").Add<ObjectPoolerManager>();
     pools.bumerangPrefab = BuildBumerang;
     pools.coinPrefab = BuildGoldBrick;
@@ -39,7 +40,7 @@ void AddPools(GameObject& root) {
 
     SetSeaEnemyTemplates(pools);
 
-    // Bosses.
+    if (bossFight) SetBossTemplates(pools);
 }
 
 void AddCamera(GameObject& root, GameController& controller, GameObject& target, Theme theme) {
@@ -64,7 +65,8 @@ void BuildGameScene(GameObject& root, const std::optional<TestLevel>& testLevel)
     const LevelFile level =
         LevelFile::Load(testLevel && !testLevel->file.empty() ? testLevel->file : LevelFile::PathOf(id));
     Layers::SetUp();
-    AddPools(root);
+    const bool bossFight = level.waves[0].mode == GameController::Mode::BOSS;
+    AddPools(root, bossFight);
 
     // Made in the order of their turns: the controller sets the frame time, and the controls steer the hero.
     auto& controller = root.AddChild("GameController").Add<GameController>();
@@ -81,6 +83,6 @@ void BuildGameScene(GameObject& root, const std::optional<TestLevel>& testLevel)
     if (level.waves[0].mode == GameController::Mode::ENDLESS) {
         controller.death = BuildChasingWall(root, controller.virtualCamera->Object(), level.waves[0]);
     }
-    controller.bossBanner = root.Instantiate("BossBanner", {});
+    if (bossFight) controller.bossBanner = BuildBossBanner(root, id.theme);
     BuildLevelPopups(root, controller);
 }

@@ -1,5 +1,6 @@
 #include "scenes/level/Parts.h"
 
+#include "core/DrawOrder.h"
 #include "core/GameLayers.h"
 #include "core/Theme.h"
 
@@ -40,4 +41,12 @@ Rig& AddThemedRig(GameObject& object, std::string_view name, int order) {
     Rig& rig = object.Add<Rig>(name, order);
     if (const std::string_view skin = NameOf(CurrentTheme()); rig.HasSkin(skin)) rig.SetSkin(skin);
     return rig;
+}
+
+Image& AddWorldImage(GameObject& parent, std::string_view picture, Vec2 pixels) {
+    GameObject& object = parent.AddChild("Image");
+    object.Add<RectTransform>(pixels);
+    auto& image = object.Add<Image>(Picture(picture));
+    image.order = DrawOrder::kEffects;
+    return image;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/rig/Rig.h"
+#include "engine/ui/Image.h"
 #include "player/Relays.h"
 
 /// A trigger on the object itself.
@@ -19,6 +20,8 @@ Detection& AddZone(GameObject& parent, Shape shape);
 Detection& AddWakeZone(GameObject& parent);
 /// A rig on the object, in the level's theme if it has skins.
 Rig& AddThemedRig(GameObject& object, std::string_view name, int order);
+/// A new child with an image that stands in the level, as the parts of a health bar do.
+Image& AddWorldImage(GameObject& parent, std::string_view picture, Vec2 pixels);
 
 /// A box that stands on the object's position, or `lift` above it.
 inline Shape StandingBox(Vec2 size, float lift = 0) {

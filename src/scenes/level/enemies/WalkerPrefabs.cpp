@@ -46,14 +46,6 @@ void BuildBlowit(GameObject& object, Placement& placement) {
     SeatWalker(bomb, placement);
 }
 
-Image& AddBarImage(GameObject& bar, std::string_view picture, Vec2 pixels) {
-    GameObject& object = bar.AddChild("Image");
-    object.Add<RectTransform>(pixels);
-    auto& image = object.Add<Image>(Picture(picture));
-    image.order = DrawOrder::kEffects;
-    return image;
-}
-
 template <class T>
 T& AddThrower(GameObject& object, Placement& placement, std::string_view rig, Vec2 sensor) {
     placement.RequireGround();
@@ -66,8 +58,8 @@ T& AddThrower(GameObject& object, Placement& placement, std::string_view rig, Ve
 
     GameObject& bar = object.Instantiate("slideHealth", {});
     bar.SetLocalPosition({0, 1.65f});
-    AddBarImage(bar, "enemies/bar/back", {100, 22});
-    thrower.slideFill = AddBarImage(bar, "enemies/bar/fill", {90, 12});
+    AddWorldImage(bar, "enemies/bar/back", {100, 22});
+    thrower.slideFill = AddWorldImage(bar, "enemies/bar/fill", {90, 12});
     thrower.slideHealth = bar;
     return thrower;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "scenes/level/bosses/BossPrefabs.h"
 #include "scenes/level/enemies/CreaturePrefabs.h"
 #include "scenes/level/enemies/SeaPrefabs.h"
 #include "scenes/level/enemies/WalkerPrefabs.h"
@@ -34,6 +35,7 @@ std::span<const Kind* const> AllKinds() {
         add(SeaKinds());
 
         // Bosses.
+        add(BossKinds());
 
         return kinds;
     }();
