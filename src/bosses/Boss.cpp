@@ -30,7 +30,9 @@ void Boss::Start() {
     if (audioSource && SoundManager::instance) SoundManager::instance->AddAudioSource(*audioSource);
 }
 
-float Boss::Room(float side) const { return Physics::Raycast(pos + kProbeHeight, {side, 0}, kArenaProbe, mask).distance; }
+float Boss::Room(float side) const {
+    return Physics::Raycast(pos + kProbeHeight, {side, 0}, kArenaProbe, mask).distance;
+}
 
 void Boss::MeasureArena(float margin) {
     minX = pos.x - Room(-1) + margin;
@@ -58,7 +60,9 @@ void Boss::Idle() {
 
 void Boss::Walk() {
     sklanm->Loop(walk);
-    const auto walled = [this](float side) { return bool(Physics::Raycast(pos + kProbeHeight, {side, 0}, kWanderProbe, mask)); };
+    const auto walled = [this](float side) {
+        return bool(Physics::Raycast(pos + kProbeHeight, {side, 0}, kWanderProbe, mask));
+    };
     Face(!walled(1) && (walled(-1) || Random::Play().Range(0, 2) == 1));
     target = pos + Vec2{kWander * Heading(), 0};
     status = Status::Wander;
@@ -73,7 +77,9 @@ void Boss::Wander() {
     if (StepTowards(target, speedWalk)) Hero().dead ? Idle() : RandomAttack();
 }
 
-void Boss::RandomAttack() { Attack(Random::Play().Range(0, kSkills) + 1); }
+void Boss::RandomAttack() {
+    Attack(Random::Play().Range(0, kSkills) + 1);
+}
 
 void Boss::Attack(int skill) {
     if (Dying()) return;
@@ -107,9 +113,13 @@ void Boss::Face(bool right) {
     canvas->SetLocalScale(Object().LocalScale());
 }
 
-float Boss::HeroX() { return Hero().Position().x; }
+float Boss::HeroX() {
+    return Hero().Position().x;
+}
 
-void Boss::CheckDirection() { Face(HeroX() >= pos.x); }
+void Boss::CheckDirection() {
+    Face(HeroX() >= pos.x);
+}
 
 void Boss::MoveTo(Vec2 place) {
     pos = place;
@@ -141,7 +151,9 @@ void Boss::Listen(Collider& relay, Callback<Collider&> handler) {
     relay.Object().Get<CollisionScript>()->OnCollision = std::move(handler);
 }
 
-void Boss::Arm(Collider& weapon) { Listen(weapon, {this, &Boss::WeaponCollision}); }
+void Boss::Arm(Collider& weapon) {
+    Listen(weapon, {this, &Boss::WeaponCollision});
+}
 
 void Boss::WeaponCollision(Collider& other) {
     if (other.HasTag(DataString::PLAYER) && !Dying()) Hero().addDamage(Position().x);

@@ -12,5 +12,6 @@ void BossBanner::Start() {
 }
 
 void BossBanner::EventComplete(std::string_view event) {
-    if (event == eventAnim) Tweens::Fade(*fill, 0, speedHide).OnComplete({this, [this] { SetActive(false); }});
+    if (event == eventAnim)
+        Tweens::Fade(*fill, 0, speedHide).OnComplete({this, [this] { SetActive(false); }});
 }

@@ -7,7 +7,7 @@
 /// Its rig has a skin for each theme.
 class BossBanner : public Component {
 public:
-    Ref<Image> fill;  ///< Dims the level behind it.
+    Ref<Image> fill;      ///< Dims the level behind it.
     float speedHide = 0;  ///< Seconds.
     Ref<Rig> skeletonDisplay;
     Animation anim = "show";

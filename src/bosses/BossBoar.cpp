@@ -107,7 +107,8 @@ void BossBoar::ThrowWeapon() {
     const bool ultimate = sklanm->Current() == skill3break;
     Play(ultimate ? &SoundManager::boarShootUltimate : &SoundManager::boarShootOne);
     GameObject& weapon = ObjectPoolerManager::Instance->weaponBoarPooler->GetPooledObject();
-    weapon.Get<WeaponBoar>()->Info({HeroX(), pos.y}, ultimate ? WeaponBoar::Sort::Ultimate : WeaponBoar::Sort::Ordinary);
+    weapon.Get<WeaponBoar>()->Info({HeroX(), pos.y},
+                                   ultimate ? WeaponBoar::Sort::Ultimate : WeaponBoar::Sort::Ordinary);
     weapon.SetPosition(sklanm->BonePosition(effectPlace3));
     weapon.SetActive(true);
 }
@@ -118,7 +119,8 @@ void BossBoar::Skill(std::string_view event) {
     } else if (event == eventAttack1) {
         Play(&SoundManager::boarCuiChoXuongDat);
         sliding = false;
-        if (Physics::OverlapCircle(sklanm->BonePosition(effectPlace1), radius, player)) Hero().addDamage(pos.x);
+        if (Physics::OverlapCircle(sklanm->BonePosition(effectPlace1), radius, player))
+            Hero().addDamage(pos.x);
     } else if (event == eventAttack3) {
         ThrowWeapon();
     } else if (event == footStep) {

@@ -1,4 +1,5 @@
-// The house's boss. He charges and strikes, runs from wall to wall into a flying kick, and throws the furniture.
+// The house's boss. He charges and strikes, runs from wall to wall into a flying kick, and throws the
+// furniture.
 #pragma once
 
 #include "bosses/Boss.h"
@@ -14,7 +15,8 @@ public:
     Animation skill3casting = "skill3casting", skill3flip = "skill3flip", skill3attack = "skill3attack";
     Animation skill3break = "skill3break", skill3end = "skill3end";
     std::string_view effectPlace1 = "strike", effectPlace3 = "hand";
-    std::string_view eventAttack1 = "attack1", eventAttack3 = "attack3", eventJump = "jump", footStep = "footStep";
+    std::string_view eventAttack1 = "attack1", eventAttack3 = "attack3", eventJump = "jump",
+                     footStep = "footStep";
 
     BossBoar();
 

@@ -14,7 +14,8 @@ public:
     Ref<Collider> colHammerhand, colHammerfly;
     Ref<Hammer> hammer;  ///< Off while he holds it.
     Animation run1 = "run1", skill1 = "skill1";
-    Animation skill2throw = "skill2throw", skill2run = "skill2run", skill2start = "skill2start", skill2end = "skill2end";
+    Animation skill2throw = "skill2throw", skill2run = "skill2run", skill2start = "skill2start",
+              skill2end = "skill2end";
     Animation skill3smash = "skill3smash", skill3run = "skill3run";
     std::string_view effectPlaceHammer = "hammer", effectPlaceHand = "hand";
     std::string_view eventAttack1 = "attack1", eventAttack2 = "attack2", eventSmash = "smash";

@@ -42,7 +42,9 @@ Routine BossPharaoh::Volley() {
     sklanm->Loop(skill1attack);
     co_await YielderScript::Wait05;
     const float playerX = HeroX();
-    const Pattern& pattern = playerX <= minX + kNearBound ? kFromLeft : playerX >= maxX - kNearBound ? kFromRight : kAround;
+    const Pattern& pattern = playerX <= minX + kNearBound   ? kFromLeft
+                             : playerX >= maxX - kNearBound ? kFromRight
+                                                            : kAround;
     for (const auto& wave : pattern) {
         if (Hero().dead) co_return;
         for (const float offset : wave) StartRoutine(Skill1Effect({playerX + offset, pos.y}));

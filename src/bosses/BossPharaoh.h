@@ -1,4 +1,5 @@
-// The desert's boss. He calls down lightning, crosses the arena as a sandstorm, and stalks behind a stunning glare.
+// The desert's boss. He calls down lightning, crosses the arena as a sandstorm, and stalks behind a stunning
+// glare.
 #pragma once
 
 #include "bosses/Boss.h"
@@ -14,7 +15,8 @@ public:
     Animation run = "run";
     Animation skill1start = "skill1start", skill1attack = "skill1attack", skill1end = "skill1end";
     Animation skill2start = "skill2start", skill2loop = "skill2loop", skill2end = "skill2end";
-    Animation skill3start = "skill3start", skill3walk = "skill3walk", skill3stuned = "skill3stuned", skill3end = "skill3end";
+    Animation skill3start = "skill3start", skill3walk = "skill3walk", skill3stuned = "skill3stuned",
+              skill3end = "skill3end";
 
 private:
     void Start() override;

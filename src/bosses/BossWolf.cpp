@@ -44,7 +44,8 @@ Routine BossWolf::Leap(float x) {
     Throw(*body, landing, gravity);
     do {
         co_await Wait::NextFrame();
-    } while (Distance(Position(), landing) >= kNearEnough && (body->Velocity().y > 0 || Position().y > landing.y));
+    } while (Distance(Position(), landing) >= kNearEnough &&
+             (body->Velocity().y > 0 || Position().y > landing.y));
     StopBody();
     MoveTo(landing);
 }
@@ -87,7 +88,8 @@ Routine BossWolf::Slam() {
 }
 
 Routine BossWolf::Skill3() {
-    const bool nearLeft = std::abs(pos.x - minX) <= kNearWall, nearRight = std::abs(pos.x - maxX) <= kNearWall;
+    const bool nearLeft = std::abs(pos.x - minX) <= kNearWall,
+               nearRight = std::abs(pos.x - maxX) <= kNearWall;
     Face(nearLeft || (!nearRight && Random::Play().Range(0, 2) == 1));
     co_await Leap(FacedBound());
     Face(!facing);

@@ -72,7 +72,8 @@ struct Session::Game {
         if (boss) {
             seen.bossHealth = int(boss->Health());
             seen.boss = boss->Position();
-            if (boss->Dying() && seen.status == Sighting::Status::Playing) seen.status = Sighting::Status::Waiting;
+            if (boss->Dying() && seen.status == Sighting::Status::Playing)
+                seen.status = Sighting::Status::Waiting;
         }
         return seen;
     }

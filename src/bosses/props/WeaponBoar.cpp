@@ -41,7 +41,9 @@ void WeaponBoar::Launch(float leastGravity) {
 
 void WeaponBoar::Update() {
     const Arc& arc = landing ? kHop : kFlight;
-    if (turn) Object().SetLocalRotation(std::fmod(Object().LocalRotation() + arc.degreesPerSecond * GameController::deltaTime, 360.f));
+    if (turn)
+        Object().SetLocalRotation(
+            std::fmod(Object().LocalRotation() + arc.degreesPerSecond * GameController::deltaTime, 360.f));
     if (!check) {
         check = Distance(Position(), target) > arc.armedBeyond;
     } else if (Position().y < target.y + arc.endsAbove) {

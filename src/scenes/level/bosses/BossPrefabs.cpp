@@ -37,13 +37,21 @@ void AddHealthBar(Boss& boss) {
 
 // A boss is switched on in full view, so he steps out of a cloud.
 void AddArrival(GameObject& object) {
-    const ParticleStyle cloud{.picture = Picture("world/effects/puff"), .burst = 22, .duration = 0.1f, .life = {0.4f, 0.75f},
-                              .speed = {0.6f, 2.6f}, .size = {1.6f, 2.6f}, .endSize = 0.5f, .area = {1.8f, 2}, .drag = 2};
+    const ParticleStyle cloud{.picture = Picture("world/effects/puff"),
+                              .burst = 22,
+                              .duration = 0.1f,
+                              .life = {0.4f, 0.75f},
+                              .speed = {0.6f, 2.6f},
+                              .size = {1.6f, 2.6f},
+                              .endSize = 0.5f,
+                              .area = {1.8f, 2},
+                              .drag = 2};
     object.AddChild("Arrival", {0, 1.1f}).Add<ParticleSystem>(cloud, DrawOrder::kEffects);
 }
 
 void WireBoss(Boss& boss, Placement& placement, const BossBuild& build) {
-    if (placement.Wave().mode != GameController::Mode::BOSS) placement.Fail("a boss needs a wave whose mode is BOSS");
+    if (placement.Wave().mode != GameController::Mode::BOSS)
+        placement.Fail("a boss needs a wave whose mode is BOSS");
     placement.RequireGround(1);
     for (const int side : {-1, 1}) placement.Require({side, 0}, Boss::kArenaProbe, "wall on each side of");
 
@@ -84,14 +92,14 @@ T& AddProp(GameObject& boss, std::string_view rig) {
 }
 
 void BuildRooster(GameObject& object, Placement& placement) {
-    auto& rooster = AddBoss<BossRooster>(object, placement, {Theme::Forest, 22, 1.7f, 2});
+    auto& rooster = AddBoss<BossRooster>(object, placement, {Theme::Forest, 28, 1.7f, 2});
     rooster.speedSkill1 = 6.5f;
     rooster.speedSkill2 = 5;
     rooster.speedSkill3 = 9;
 }
 
 void BuildWolf(GameObject& object, Placement& placement) {
-    auto& wolf = AddBoss<BossWolf>(object, placement, {Theme::Snow, 24, 1.5f, 2.2f});
+    auto& wolf = AddBoss<BossWolf>(object, placement, {Theme::Snow, 30, 1.5f, 2.2f});
     wolf.maxjump = 12;  // Out of sight on every screen, where he moves over the hero.
     wolf.jumpspeed = 4.5f;
     wolf.landingspeed = 13;
@@ -107,7 +115,7 @@ void BuildWolf(GameObject& object, Placement& placement) {
 }
 
 void BuildKuma(GameObject& object, Placement& placement) {
-    auto& bear = AddBoss<BossKuma>(object, placement, {Theme::Cave, 28, 1.3f, 2});
+    auto& bear = AddBoss<BossKuma>(object, placement, {Theme::Cave, 32, 1.3f, 2});
     bear.speedSkill1 = 5.5f;
     bear.speedSkill2 = 9;
     bear.speedSkill3 = 9;
@@ -119,7 +127,7 @@ void BuildKuma(GameObject& object, Placement& placement) {
 }
 
 void BuildBoar(GameObject& object, Placement& placement) {
-    auto& boar = AddBoss<BossBoar>(object, placement, {Theme::House, 30, 1.1f, 2.4f});
+    auto& boar = AddBoss<BossBoar>(object, placement, {Theme::House, 33, 1.1f, 2.4f});
     boar.speedRun = 8;
     boar.speedRun2 = 10;
     boar.radius = 0.75f;
@@ -127,7 +135,7 @@ void BuildBoar(GameObject& object, Placement& placement) {
 }
 
 void BuildPharaoh(GameObject& object, Placement& placement) {
-    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 34, 1, 2.4f});
+    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 35, 1, 2.4f});
     pharaoh.speedRun = 8;
     pharaoh.speedSkill2 = 8.5f;
     pharaoh.speedSkill3 = 4.5f;
@@ -135,8 +143,10 @@ void BuildPharaoh(GameObject& object, Placement& placement) {
     pharaoh.weapon = AddWeapon(pharaoh, blade, "tip");
     pharaoh.weapon->SetEnabled(true);
     pharaoh.weaponfly = AddWeapon(pharaoh, blade, "tip");
-    pharaoh.cyclone = AddWeapon(pharaoh, Shape::Polygon({{-0.3f, 0}, {0.3f, 0}, {0.7f, 2.25f}, {-0.7f, 2.25f}}));
-    pharaoh.glare = AddWeapon(pharaoh, Shape::Polygon({{-0.6f, 1.6f}, {-2.85f, 0.9f}, {-2.85f, 0}, {-1.9f, 0}}));
+    pharaoh.cyclone =
+        AddWeapon(pharaoh, Shape::Polygon({{-0.3f, 0}, {0.3f, 0}, {0.7f, 2.25f}, {-0.7f, 2.25f}}));
+    pharaoh.glare =
+        AddWeapon(pharaoh, Shape::Polygon({{-0.6f, 1.6f}, {-2.85f, 0.9f}, {-2.85f, 0}, {-1.9f, 0}}));
     auto& voice = object.Add<PharaohVoice>();
     voice.audioSource = pharaoh.audioSource;
     pharaoh.overhear = {&voice, &PharaohVoice::Hear};
@@ -158,4 +168,6 @@ constexpr Kind kKinds[] = {
 
 }  // namespace
 
-std::span<const Kind> BossKinds() { return kKinds; }
+std::span<const Kind> BossKinds() {
+    return kKinds;
+}

@@ -31,10 +31,23 @@ void BuildBurr(GameObject& object) {
 }
 
 void BuildRock(GameObject& object) {
-    const ParticleStyle shards{.picture = Picture("bear/bear/shard"), .burst = 8, .duration = 0.1f, .life = {0.6f, 0.9f}, .speed = {3, 7},
-                               .direction = {40, 140}, .size = {0.6f, 1.3f}, .spin = {-400, 400}, .gravity = {0, -18}, .playOnEnable = false};
-    const ParticleStyle dust{.picture = Picture("world/effects/puff"), .burst = 5, .duration = 0.1f, .life = {0.3f, 0.5f},
-                             .direction = {0, 180}, .size = {1, 1.6f}, .area = {0.8f, 0.4f}};
+    const ParticleStyle shards{.picture = Picture("bear/bear/shard"),
+                               .burst = 8,
+                               .duration = 0.1f,
+                               .life = {0.6f, 0.9f},
+                               .speed = {3, 7},
+                               .direction = {40, 140},
+                               .size = {0.6f, 1.3f},
+                               .spin = {-400, 400},
+                               .gravity = {0, -18},
+                               .playOnEnable = false};
+    const ParticleStyle dust{.picture = Picture("world/effects/puff"),
+                             .burst = 5,
+                             .duration = 0.1f,
+                             .life = {0.3f, 0.5f},
+                             .direction = {0, 180},
+                             .size = {1, 1.6f},
+                             .area = {0.8f, 0.4f}};
     auto& rock = object.Add<Rock>();
     rock.myren = object.Add<Sprite>(Picture("bear/bear/rock"), DrawOrder::kProps);
     rock.par = object.Add<ParticleSystem>(shards, DrawOrder::kEffects);
@@ -46,7 +59,8 @@ void BuildRock(GameObject& object) {
 }
 
 void BuildWeaponBoar(GameObject& object) {
-    constexpr std::array kLooks{"boar/boar/teapot", "boar/boar/clock", "boar/boar/iron", "boar/boar/armchair"};
+    constexpr std::array kLooks{"boar/boar/teapot", "boar/boar/clock", "boar/boar/iron",
+                                "boar/boar/armchair"};
     AddTrigger(object, Layers::kTouch, Shape::Circle(0.28f));
     auto& weapon = object.Add<WeaponBoar>();
     weapon.body = object.Add<Body>();
