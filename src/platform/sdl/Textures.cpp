@@ -1,6 +1,7 @@
 #include "platform/sdl/Textures.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <utility>
 
@@ -10,8 +11,14 @@ namespace {
 
 /// Long enough for a new scene to come out from behind its cover and draw what it shares with the old one.
 constexpr int kFramesBeforeSweep = 120;
+constexpr int kLargeAllocation = 256 << 10;
 
 }  // namespace
+
+Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
+    // Left to itself, malloc keeps the megabytes that decoding a page needed for a moment.
+    mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
+}
 
 SDL_Texture& Textures::Use(const AtlasPage& page) {
     if (page.id >= std::ssize(pages)) pages.resize(page.id + 1);

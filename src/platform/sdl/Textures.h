@@ -8,7 +8,7 @@
 
 class Textures {
 public:
-    explicit Textures(SDL_Renderer& renderer) : renderer(renderer) {}
+    explicit Textures(SDL_Renderer& renderer);
 
     /// Loads the page when it is first drawn. Throws `InputError`.
     SDL_Texture& Use(const AtlasPage& page);

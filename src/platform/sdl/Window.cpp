@@ -3,6 +3,7 @@
 namespace {
 
 constexpr int kUsualRefreshRate = 60;
+constexpr int kQuadVertices = 4, kQuadIndices = 6;
 
 SDL_Window* OpenWindow(const char* title, Vec2 size) {
     // With no display SDL falls back on drawing to nowhere, and the game would seem to hang.
@@ -89,11 +90,13 @@ void Window::Show(const DrawList& frame, int sceneLoadCount) {
         SDL_RenderSetClipRect(out, batch.clip ? &clip : nullptr);
         SDL_Texture& texture = textures.Use(*batch.page);
         SDL_SetTextureBlendMode(&texture, ToSdl(batch.blend));
-        const Vertex& first = frame.Vertices().front();
-        SDL_RenderGeometryRaw(out, &texture, &first.position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(first.color.data()), sizeof(Vertex),
-                              &first.uv.x, sizeof(Vertex), int(frame.Vertices().size()),
-                              &frame.Indices()[batch.firstIndex], batch.indexCount, sizeof(int));
+        // SDL checks every vertex that it is given, so it gets only the batch's own. All quads are indexed
+        // alike, which lets the list's first indices serve for any run of them.
+        const Vertex& first = frame.Vertices()[frame.Indices()[batch.firstIndex]];
+        const auto* color = reinterpret_cast<const SDL_Color*>(first.color.data());
+        SDL_RenderGeometryRaw(out, &texture, &first.position.x, sizeof(Vertex), color, sizeof(Vertex),
+                              &first.uv.x, sizeof(Vertex), batch.indexCount / kQuadIndices * kQuadVertices,
+                              frame.Indices().data(), batch.indexCount, sizeof(int));
     }
     SDL_RenderPresent(out);
     textures.EndFrame(sceneLoadCount);
