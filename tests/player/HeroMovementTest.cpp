@@ -24,6 +24,7 @@ protected:
 TEST_F(HeroMovement, APressShowsInTheNextTickAndAReleaseBrakesFiveTimesFaster) {
     Play(Wave(kMeadow));
     const Vec2 start = Hero().Position();
+    EXPECT_TRUE(Hero().foot->Enabled()) << "or he would walk through a spring";
     Do("down right; step 1");
     EXPECT_GT(Hero().Position().x, start.x);
     Step(6);

@@ -174,6 +174,8 @@ void PlayerPlatformerController::EffectJump() const {
 void PlayerPlatformerController::ToggleFootAndHead() {
     const float rise = Position().y - std::exchange(checkBeAttackPositionY, Position().y);
     if (std::abs(rise) < kLeastRise || GameController::instance->Ended()) return;
+    // Being settled onto the ground where he was placed is no jump.
+    if (rise > 0 && grounded && !Object().Parent()) return;
     if (!cyclonecheck) foot->SetEnabled(rise < 0);
     head->SetEnabled(rise > 0);
 }
