@@ -91,15 +91,16 @@ T& AddProp(GameObject& boss, std::string_view rig) {
     return prop;
 }
 
+// Hit points are set by how long a fight should last: a boss who stays within reach needs more of them.
 void BuildRooster(GameObject& object, Placement& placement) {
-    auto& rooster = AddBoss<BossRooster>(object, placement, {Theme::Forest, 28, 1.7f, 2});
+    auto& rooster = AddBoss<BossRooster>(object, placement, {Theme::Forest, 32, 1.7f, 2});
     rooster.speedSkill1 = 6.5f;
     rooster.speedSkill2 = 5;
     rooster.speedSkill3 = 9;
 }
 
 void BuildWolf(GameObject& object, Placement& placement) {
-    auto& wolf = AddBoss<BossWolf>(object, placement, {Theme::Snow, 30, 1.5f, 2.2f});
+    auto& wolf = AddBoss<BossWolf>(object, placement, {Theme::Snow, 26, 1.6f, 2.2f});
     wolf.maxjump = 12;  // Out of sight on every screen, where he moves over the hero.
     wolf.jumpspeed = 4.5f;
     wolf.landingspeed = 13;
@@ -115,7 +116,7 @@ void BuildWolf(GameObject& object, Placement& placement) {
 }
 
 void BuildKuma(GameObject& object, Placement& placement) {
-    auto& bear = AddBoss<BossKuma>(object, placement, {Theme::Cave, 32, 1.3f, 2});
+    auto& bear = AddBoss<BossKuma>(object, placement, {Theme::Cave, 34, 1.4f, 2});
     bear.speedSkill1 = 5.5f;
     bear.speedSkill2 = 9;
     bear.speedSkill3 = 9;
@@ -127,17 +128,17 @@ void BuildKuma(GameObject& object, Placement& placement) {
 }
 
 void BuildBoar(GameObject& object, Placement& placement) {
-    auto& boar = AddBoss<BossBoar>(object, placement, {Theme::House, 33, 1.1f, 2.4f});
-    boar.speedRun = 8;
+    auto& boar = AddBoss<BossBoar>(object, placement, {Theme::House, 28, 1.3f, 2.4f});
+    boar.speedRun = 7.5f;
     boar.speedRun2 = 10;
     boar.radius = 0.75f;
     boar.player = Layers::kHeroBody;
 }
 
 void BuildPharaoh(GameObject& object, Placement& placement) {
-    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 35, 1, 2.4f});
-    pharaoh.speedRun = 8;
-    pharaoh.speedSkill2 = 8.5f;
+    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 30, 1.2f, 2.4f});
+    pharaoh.speedRun = 7;
+    pharaoh.speedSkill2 = 8;
     pharaoh.speedSkill3 = 4.5f;
     const Shape blade = Shape::Box({0.6f, 0.26f});
     pharaoh.weapon = AddWeapon(pharaoh, blade, "tip");
