@@ -16,7 +16,7 @@ constexpr int kLongestWalkOut = 30 * Time::kTicksPerSecond / kTicksPerMove;
 // What a moment costs beside the ticks that are left. Time spent counts for less than time left, which makes
 // the search greedy; against a boss, staying alive is progress.
 constexpr float kTimeWeight = 0.25f, kBossTimeWeight = -0.02f;
-constexpr int kHeartCost = 300, kBossHeartCost = 1200, kAirCost = 10;
+constexpr int kHeartCost = 300, kBossHeartCost = 12000, kAirCost = 10;
 /// Added to the moments of a flight that ended in death.
 constexpr int kDoomCost = 300;
 
