@@ -2,6 +2,7 @@
 
 #include "core/config/GameConfig.h"
 #include "core/progress/DataPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "engine/camera/Screen.h"
 #include "engine/tween/Tweens.h"
 
@@ -22,6 +23,12 @@ Routine Popup::LiftOut(float dip, Fading fading) {
     if (fading == Fading::AfterDip) FadeOverlay(0);
     co_await MovePanel(AboveScreen(), speedShowHide);
     tab->SetActive(false);
+}
+
+Routine Popup::Dismiss(float dip, Fading fading) {
+    PlaySound(&SoundManager::HidePopup);
+    co_await LiftOut(dip, fading);
+    Close();
 }
 
 Routine Popup::Grow(Waypoints scales) {

@@ -21,6 +21,7 @@ protected:
     /// The first is reached by the long move, the others by short ones.
     using Waypoints = std::array<float, 5>;
     static constexpr Waypoints kDrop{-20, 20, -10, 10, 0};
+    static constexpr Waypoints kHighDrop{30, 70, 40, 60, 50};
     static constexpr Waypoints kGrowth{1.1f, 0.9f, 1.05f, 0.95f, 1};
     static constexpr float kDip = -50;
     /// When the overlay of a leaving window begins to fade.
@@ -31,7 +32,9 @@ protected:
     /// Dips the panel to that height, lifts it out of the screen and switches it off. The fog stays on, so
     /// that a window that is leaving takes no more presses; `Close` ends that.
     Routine LiftOut(float dip = kDip, Fading fading = Fading::AfterDip);
-    /// The same pair for a panel that grows from nothing through these scales, and shrinks back.
+    /// The usual way out: the sound, `LiftOut` and `Close`.
+    Routine Dismiss(float dip = kDip, Fading fading = Fading::AfterDip);
+    /// `DropIn` and `LiftOut` for a panel that grows from nothing through these scales, and shrinks back.
     Routine Grow(Waypoints scales = kGrowth);
     Routine Shrink(float swell = 1.2f);
     /// Switches the window off, which also ends the routine that calls it at its next wait.

@@ -13,10 +13,13 @@ public:
     virtual void InitInAwake() = 0;
 
 private:
+    /// One that does not makes way for the copy in the next scene.
+    virtual bool OutlivesScene() const { return true; }
+
     void Awake() final {
         if (Instance) return Object().Destroy();
         Instance = static_cast<T*>(this);
-        Object().KeepAcrossScenes();
+        if (OutlivesScene()) Object().KeepAcrossScenes();
         InitInAwake();
     }
 };

@@ -26,7 +26,9 @@ void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, cons
                        Color color, Blend blend, std::optional<Color> topColor) {
     const Color top = topColor.value_or(color);
     if (!picture || !picture->page || (color.a <= 0 && top.a <= 0)) return;
-    if (!(toScreen * area).Overlaps(clip.value_or(Rect{{}, screenSize}))) return;
+    // What only touches the edge fills no pixel, and must not bring its atlas into memory.
+    constexpr float kSliver = 0.01f;
+    if (!(toScreen * area).Overlaps(clip.value_or(Rect{{}, screenSize}).Grown(-kSliver))) return;
 
     const Rect& uv = picture->uv;
     const auto corner = [&](Vec2 at, Vec2 share, Color tint) {

@@ -61,6 +61,7 @@ Rect ScrollView::Range() const {
 }
 
 void ScrollView::MoveContent(Vec2 shift) {
+    if (unrestricted) return content->Object().SetLocalPosition(content->Object().LocalPosition() + shift);
     const Rect range = Range();
     Vec2 position = content->Object().LocalPosition();
     if (horizontal) position.x = std::clamp(position.x + shift.x, range.min.x, range.max.x);

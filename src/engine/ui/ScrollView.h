@@ -10,7 +10,8 @@ public:
     Ref<RectTransform> content;
     bool horizontal = false, vertical = true;
     bool inertia = true;
-    Vec2 velocity;  ///< Canvas units a second.
+    bool unrestricted = false;  ///< The content can be dragged past its ends.
+    Vec2 velocity;              ///< Canvas units a second.
 
     /// 0 to 1 on each axis; (0, 0) shows the content's bottom left.
     Vec2 NormalizedPosition() const;

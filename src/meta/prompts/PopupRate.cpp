@@ -12,7 +12,7 @@ bool PopupRate::Rated() {
 
 void PopupRate::OnEnable() {
     PlaySound(&SoundManager::ShowPopup);
-    StartRoutine(DropIn({30, 70, 40, 60, 50}));
+    StartRoutine(DropIn(kHighDrop));
 }
 
 Routine PopupRate::Leave(bool rate) {

@@ -40,6 +40,10 @@ std::string Reward::Caption(int extra) const {
     return kind == SpeciesReward::Alive ? fmt::format("{}Up", total) : fmt::format("+{}", total);
 }
 
+std::string Reward::Figure(std::string_view lives) const {
+    return fmt::format("{}{}", amount, kind == SpeciesReward::Alive ? lives : "");
+}
+
 void RewardIcons::ShowOnly(SpeciesReward kind) const {
     for (size_t i = 0; i < size(); ++i) at(i)->SetActive(i == size_t(kind));
 }

@@ -14,6 +14,8 @@ struct Reward {
     void Grant() const;
     /// "+100" or "3Up", with `extra` added to the amount.
     std::string Caption(int extra = 0) const;
+    /// For a prize that is only on offer: "100", or "3Up" with that ending for lives.
+    std::string Figure(std::string_view lives = "Up") const;
 };
 
 /// An icon for each kind of reward, in the order of `SpeciesReward`.
