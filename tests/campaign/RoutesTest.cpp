@@ -23,7 +23,6 @@ TEST_P(Route, WinsWithEveryStarAndNoLifeLost) {
         << "build/findroute " << GetParam() << " renews it";
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Route);
 INSTANTIATE_TEST_SUITE_P(Campaign, Route, testing::ValuesIn(Levels()), [](const auto& level) {
     std::string name = level.param;
     std::erase(name, ':');

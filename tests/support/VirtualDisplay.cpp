@@ -5,6 +5,8 @@
 
 namespace {
 
+bool displayWasUsed = false;
+
 std::string Run(const std::string& line) {
     std::istringstream words(line);
     Process program({std::istream_iterator<std::string>(words), {}});
@@ -14,11 +16,19 @@ std::string Run(const std::string& line) {
 
 }  // namespace
 
+// The graphics driver and D-Bus leak, and the driver is unloaded too early for its leaks to be told from
+// ours.
+extern "C" int __lsan_is_turned_off() {
+    return displayWasUsed;
+}
+
 VirtualDisplay::VirtualDisplay()
     : server({"Xvfb", "-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24"}) {
     if (!Eventually([&] { return server.Output().ends_with('\n'); }))
         throw std::runtime_error("Xvfb: " + server.Errors());
     setenv("DISPLAY", fmt::format(":{}", std::stoi(server.Output())).c_str(), 1);
+    displayWasUsed = true;
+    setenv("LSAN_OPTIONS", "detect_leaks=0", 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
