@@ -20,7 +20,8 @@ function(bake_atlases root indexes)
     if(drawings)
       set(index ${BAKED_DIR}/art/${folder}.index)
       add_custom_command(OUTPUT ${index} COMMAND bake_art drawings ${index} ${root} ${drawings}
-                         DEPENDS bake_art ${drawings} COMMENT "Baking art/${folder}" VERBATIM)
+                         DEPENDS bake_art ${drawings} DEPFILE ${BAKED_DIR}/art/${folder}.d
+                         COMMENT "Baking art/${folder}" VERBATIM)
       list(APPEND baked ${index})
     endif()
   endforeach()

@@ -36,6 +36,8 @@ TEST_F(ArtBakeTest, AMistakeIsReportedWithItsLineAndNothingIsBaked) {
         {"<defs><g id='a'/></defs>\n<g id='a'/>", "3: the id \"a\" is used twice"},
         {"<g id='a'>\n<use href='#eye'/></g>", "3: nothing has the id \"eye\""},
         {"<g id='a' fill='url(#fur)'/>", "2: nothing has the id \"fur\""},
+        {"<g id='a'>\n<use href='c.svg#eye'/></g>", "3: there is no file \"c.svg\""},
+        {"<g id='a'><use href='../a/b.svg#a'/></g>", "2: \"../a/b.svg\" borrows from this file"},
         {"<g id='a@b'/>", "2: a picture's name holds no .*"},
         {"<g id='a' data-box='0 0 10'/>", "2: data-box needs 4 numbers"},
         {"<g id='a' data-box='0 0 10 0'/>", "2: data-box has no size"},
@@ -54,6 +56,18 @@ TEST_F(ArtBakeTest, AMistakeIsReportedWithItsLineAndNothingIsBaked) {
         EXPECT_EQ(std::ranges::count(printed, '\n'), 1) << printed;
         EXPECT_FALSE(exists(folder / "a.index"));
     }
+}
+
+TEST_F(ArtBakeTest, ABorrowedPieceKeepsItsOwnLinksAndPenButNotItsPlaceInTheLayout) {
+    WriteFile(folder / "art/far/c.svg", R"(<svg xmlns='http://www.w3.org/2000/svg' stroke='red' stroke-width='4'>
+        <defs><rect id='shape' width='20' height='10'/></defs>
+        <g id='piece' transform='translate(500 0)'><use href='#shape'/></g></svg>)");
+    ASSERT_EQ(Bake("<defs><circle id='shape' r='99'/></defs><g id='a'><use href='../far/c.svg#piece'/></g>"), 0);
+    EXPECT_THAT(ReadFile(folder / "a.index"), testing::HasSubstr(" 26 16 -3 -13 23 3 "));
+    EXPECT_THAT(ReadFile(folder / "a.d"), testing::HasSubstr("art/far/c.svg"));
+
+    EXPECT_EQ(Bake("<g id='a'><use href='../far/c.svg#eye'/></g>"), 2);
+    EXPECT_THAT(ReadFile(folder / "report"), testing::StartsWith("art/a/b.svg:2: nothing has the id"));
 }
 
 TEST_F(ArtBakeTest, PicturesLieApartOnAsFewPagesAsHoldThem) {

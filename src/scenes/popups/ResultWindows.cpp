@@ -1,5 +1,7 @@
 #include "scenes/popups/ResultWindows.h"
 
+#include <fmt/format.h>
+
 #include "bosses/BossRoster.h"
 #include "core/config/GameConfig.h"
 #include "core/level/ChosenLevel.h"
@@ -78,6 +80,19 @@ void BuildWinSheet(GameObject& sheet, PopupWin& win) {
     }
 }
 
+/// The beaten boss, between Bramble with the berry and the briar with all that he has won back.
+void BuildBossWinSheet(GameObject& sheet, PopupWin& win, Theme theme) {
+    constexpr std::array kTidings{"One berry is safe. Four to go!", "Two berries are safe. Three to go!",
+                                  "Three berries are safe. Two to go!", "Four berries are safe. One to go!",
+                                  "All five berries are home. Summer is back!"};
+    Kit::AddRays(sheet, {0, 40}, 0.8f);
+    Kit::AddProse(sheet, kTidings[size_t(theme)], 42, {{0, 200}, {940, 60}});
+    Kit::AddPicture(sheet, "story/cast/triumph", {-315, 45});
+    Kit::AddPicture(sheet, BossOf(theme).portrait, {0, 45}, 0.8f);
+    Kit::AddPicture(sheet, fmt::format("story/props/regained{}", int(theme) + 1), {305, 45});
+    win.fontSkeleton = Hidden(AddEntranceRig(sheet, "victory", {0, -170}));
+}
+
 }  // namespace
 
 PopupWin& BuildWinWindow(GameObject& canvas, Theme theme) {
@@ -85,9 +100,7 @@ PopupWin& BuildWinWindow(GameObject& canvas, Theme theme) {
     const Sheets sheets =
         AddTabs(win, "Well done!", std::string(BossOf(theme).title) + " is beaten!", Ribbon::Teal);
     BuildWinSheet(sheets.normal, win);
-    Kit::AddRays(sheets.boss, {0, 60}, 0.8f);
-    Kit::AddPicture(sheets.boss, BossOf(theme).portrait, {0, 75});
-    win.fontSkeleton = Hidden(AddEntranceRig(sheets.boss, "victory", {0, -160}));
+    BuildBossWinSheet(sheets.boss, win, theme);
     win.firework = AddFireworks(*win.tab, {600, 200});
 
     // A boss tab has no video button, so its row closes up.

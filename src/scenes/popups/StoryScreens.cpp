@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/config/GameConfig.h"
-#include "core/effects/EffectSkeletonUI.h"
 #include "engine/assets/Assets.h"
 #include "scenes/popups/WindowParts.h"
 
@@ -11,22 +10,13 @@ namespace {
 
 constexpr Place kPicture{{0, 110}, {1600, 760}};
 
-void AddRunningBramble(GameObject& page) {
-    Ui::AddImage(page, Kit::Frame("card"), kPicture);
-    Rig& bramble = AddEntranceRig(page, "bramble", kPicture.at - Vec2{0, 170}, 2.5f);
-    auto& entrance = *bramble.Object().Get<EffectSkeletonUI>();
-    entrance.start = entrance.idle = "walk";
-}
-
 GameObject& AddPage(GameObject& book, const DataNode& source) {
     source.AllowOnly({"text", "picture"});
+    const auto picture = source["picture"].As<std::string>();
+    if (!Picture::Exists(picture)) source["picture"].Fail(fmt::format("there is no picture \"{}\"", picture));
     GameObject& page = AddHidden(book, "Page");
     Ui::AddImage(page, Kit::Frame("plank"), {kPicture.at - Vec2{0, 6}, kPicture.size + Vec2{48, 60}});
-    if (source.Has("picture")) {
-        Ui::AddImage(page, source["picture"].As<std::string>(), kPicture);
-    } else {
-        AddRunningBramble(page);
-    }
+    Ui::AddImage(page, picture, kPicture);
     Ui::AddText(page, source["text"].As<std::string>(), {.size = 54, .wraps = true},
                 {{0, -385}, {1600, 140}});
     return page;

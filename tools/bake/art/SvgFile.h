@@ -6,15 +6,21 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 class SvgFile {
 public:
     using Element = xmlNode*;
+    using Paths = std::set<std::filesystem::path>;
 
     /// Throws `InputError` unless the file is well formed, its ids are unique and its links lead somewhere.
-    explicit SvgFile(std::filesystem::path path);
+    /// What it borrows from other files is copied in. `borrowers` are the files that led to this one.
+    explicit SvgFile(std::filesystem::path path, Paths borrowers = {});
+
+    /// The files that it borrows from, at first hand or not.
+    const Paths& Lenders() const { return lenders; }
 
     Element Root() const { return xmlDocGetRootElement(document.get()); }
     /// The top-level groups that have an id.
@@ -31,8 +37,12 @@ public:
     [[noreturn]] void Fail(Element element, const std::string& fault) const;
 
 private:
+    void Borrow(const Paths& borrowers);
+    /// Copies the whole of `lender` into a `<defs>`, with `prefix` before its ids.
+    void Adopt(const SvgFile& lender, const std::string& prefix);
     void CheckLinks() const;
 
     std::filesystem::path path;
+    Paths lenders;
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document{nullptr, xmlFreeDoc};
 };

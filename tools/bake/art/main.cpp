@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 #include <libxml/parser.h>
 
+#include <fstream>
 #include <future>
+#include <regex>
 #include <span>
 
 #include "Drawing.h"
+#include "SvgFile.h"
 #include "Typeface.h"
 #include "engine/base/InputError.h"
 
@@ -26,6 +29,19 @@ std::vector<Piece> BakeDrawings(const path& root, std::span<const path> files) {
     return pieces;
 }
 
+/// Tells the build, in a rule of make, which other drawings the atlas borrows from.
+void WriteDependencies(const path& index, std::span<const path> files) {
+    const auto escaped = [](const path& file) { return std::regex_replace(file.string(), std::regex(" "), "\\ "); };
+    std::ofstream rule(path(index).replace_extension("d"));
+    rule << escaped(index) << ':';
+    for (const path& file : files) {
+        const SvgFile svg(file);
+        rule << ' ' << escaped(file);
+        for (const path& lender : svg.Lenders()) rule << ' ' << escaped(lender);
+    }
+    rule << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -38,6 +54,7 @@ int main(int argc, char** argv) try {
     WriteAtlas(arguments[0] == "font" ? BakeTypeface(arguments[2], path(index).replace_extension("metrics"))
                                       : BakeDrawings(arguments[2], std::span(arguments).subspan(3)),
                index);
+    if (arguments[0] == "drawings") WriteDependencies(index, std::span(arguments).subspan(3));
 } catch (const std::runtime_error& error) {
     fmt::print(stderr, "{}\n", error.what());
     return InputError::kExitStatus;
