@@ -59,10 +59,12 @@ TEST_F(ArtBakeTest, AMistakeIsReportedWithItsLineAndNothingIsBaked) {
 }
 
 TEST_F(ArtBakeTest, ABorrowedPieceKeepsItsOwnLinksAndPenButNotItsPlaceInTheLayout) {
-    WriteFile(folder / "art/far/c.svg", R"(<svg xmlns='http://www.w3.org/2000/svg' stroke='red' stroke-width='4'>
+    WriteFile(folder / "art/far/c.svg",
+              R"(<svg xmlns='http://www.w3.org/2000/svg' stroke='red' stroke-width='4'>
         <defs><rect id='shape' width='20' height='10'/></defs>
         <g id='piece' transform='translate(500 0)'><use href='#shape'/></g></svg>)");
-    ASSERT_EQ(Bake("<defs><circle id='shape' r='99'/></defs><g id='a'><use href='../far/c.svg#piece'/></g>"), 0);
+    ASSERT_EQ(Bake("<defs><circle id='shape' r='99'/></defs><g id='a'><use href='../far/c.svg#piece'/></g>"),
+              0);
     EXPECT_THAT(ReadFile(folder / "a.index"), testing::HasSubstr(" 26 16 -3 -13 23 3 "));
     EXPECT_THAT(ReadFile(folder / "a.d"), testing::HasSubstr("art/far/c.svg"));
 

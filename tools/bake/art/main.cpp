@@ -31,7 +31,9 @@ std::vector<Piece> BakeDrawings(const path& root, std::span<const path> files) {
 
 /// Tells the build, in a rule of make, which other drawings the atlas borrows from.
 void WriteDependencies(const path& index, std::span<const path> files) {
-    const auto escaped = [](const path& file) { return std::regex_replace(file.string(), std::regex(" "), "\\ "); };
+    const auto escaped = [](const path& file) {
+        return std::regex_replace(file.string(), std::regex(" "), "\\ ");
+    };
     std::ofstream rule(path(index).replace_extension("d"));
     rule << escaped(index) << ':';
     for (const path& file : files) {
