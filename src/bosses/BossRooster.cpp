@@ -3,7 +3,7 @@
 #include "core/level/GameController.h"
 #include "core/pools/ObjectPoolerManager.h"
 #include "core/sound/SoundManager.h"
-#include "enemies/land/BulletKong.h"
+#include "enemies/land/missiles/BulletKong.h"
 
 namespace {
 

@@ -105,9 +105,9 @@ bool Enemy::Accept() {
 }
 
 void Enemy::CountDownDebounce() {
-    if (check == 0 || (debounceLeft -= GameController::deltaTime) > 0) return;
+    if (check == 0 || (timecheck -= GameController::deltaTime) > 0) return;
     check = 0;
-    debounceLeft = kDebounce;
+    timecheck = kDebounce;
 }
 
 void Enemy::BodyCollision(Collider& other) {

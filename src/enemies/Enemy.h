@@ -104,6 +104,6 @@ private:
     bool Accept();
     void BindRelays();
 
-    float debounceLeft = kDebounce;
+    float timecheck = kDebounce;  // What is left of the debounce.
     bool placed = false, add = false;
 };

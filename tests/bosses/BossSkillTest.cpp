@@ -11,7 +11,7 @@
 #include "bosses/props/Thunder.h"
 #include "bosses/props/Warning.h"
 #include "bosses/props/WeaponBoar.h"
-#include "enemies/land/BulletKong.h"
+#include "enemies/land/missiles/BulletKong.h"
 
 using testing::FloatNear;
 using testing::Pointwise;

@@ -1,4 +1,4 @@
-#include "enemies/land/MushroomCap.h"
+#include "enemies/land/walkers/MushroomCap.h"
 #include "engine/camera/Camera.h"
 #include "support/LevelTest.h"
 

@@ -1,9 +1,9 @@
 // The land enemies that do not walk.
 
 #include "enemies/EnemyTest.h"
-#include "enemies/land/BulletBat.h"
-#include "enemies/land/Gerogero.h"
-#include "enemies/land/Spider.h"
+#include "enemies/land/creatures/Gerogero.h"
+#include "enemies/land/creatures/Spider.h"
+#include "enemies/land/missiles/BulletBat.h"
 
 namespace {
 
@@ -54,6 +54,10 @@ TEST_F(Creature, TheSpiderClimbsWaitsAndDescendsOnItsThread) {
     EXPECT_FALSE(line.Live());
     Respawn();
     EXPECT_TRUE(line.Live());
+    EXPECT_EQ(std::ranges::count_if(ObjectPoolerManager::Instance->spiderWebPooler->PooledObjects,
+                                    [](const Ref<GameObject>& web) { return web->ActiveSelf(); }),
+              1)
+        << "a revival adds no web";
 
     Meet("Spider", "timeAbove = 0, timeBelow = 1", 6);
     StandAt(-8);
@@ -186,6 +190,15 @@ TEST_F(Creature, TheBroomTakesAShotButNoStompJustAfterATouchAndDivesWhenStomped)
     Step(kSecond / 2);
     EXPECT_EQ(Foe().Object().LocalRotation(), 45);
     EXPECT_THAT(Foe().Position() - from, IsNear(-3.54, -3.54, 0.05));
+}
+
+TEST_F(Creature, ABroomShotWhileItWaitsFadesAndIsRevived) {
+    Meet("BroomStick", "col = [4, 3]", 2);
+    StandAt(-6);
+    Shoot();
+    EXPECT_LT(TimeUntil(Gone), 1.05);
+    Respawn();
+    EXPECT_FALSE(Gone() || Foe().Dead());
 }
 
 TEST_F(Creature, TheFrogHopsItsCountEachWayAndLongHopsAreHigher) {

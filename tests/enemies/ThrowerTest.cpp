@@ -1,7 +1,7 @@
 #include "enemies/EnemyTest.h"
-#include "enemies/land/BulletKong.h"
-#include "enemies/land/BulletPig.h"
-#include "enemies/land/Kong.h"
+#include "enemies/land/missiles/BulletKong.h"
+#include "enemies/land/missiles/BulletPig.h"
+#include "enemies/land/throwers/Kong.h"
 #include "engine/render/Sprite.h"
 
 namespace {

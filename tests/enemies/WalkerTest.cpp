@@ -1,5 +1,5 @@
 #include "enemies/EnemyTest.h"
-#include "enemies/land/Blowit.h"
+#include "enemies/land/walkers/Blowit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "enemies/land/MushroomCap.h"
+#include "enemies/land/walkers/MushroomCap.h"
 #include "player/hero/BulletPlayer.h"
 #include "support/LevelTest.h"
 

@@ -1,5 +1,5 @@
 #include "PropTest.h"
-#include "enemies/land/MushroomCap.h"
+#include "enemies/land/walkers/MushroomCap.h"
 #include "player/bricks/Brick.h"
 #include "player/mechanisms/Rotate.h"
 #include "player/mechanisms/Seesaw.h"

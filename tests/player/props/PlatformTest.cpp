@@ -1,5 +1,5 @@
 #include "PropTest.h"
-#include "enemies/land/MushroomCap.h"
+#include "enemies/land/walkers/MushroomCap.h"
 #include "player/platforms/Chain.h"
 #include "player/platforms/GridPlatform.h"
 #include "player/platforms/PlatformFade.h"

@@ -8,7 +8,7 @@
 #include "bosses/props/WeaponBoar.h"
 #include "core/DrawOrder.h"
 #include "core/GameLayers.h"
-#include "enemies/land/BulletKong.h"
+#include "enemies/land/missiles/BulletKong.h"
 #include "engine/render/Sprite.h"
 #include "engine/rig/BoneFollower.h"
 #include "scenes/kit/Kit.h"

@@ -3,13 +3,13 @@
 #include "core/DrawOrder.h"
 #include "core/GameLayers.h"
 #include "core/Theme.h"
-#include "enemies/land/Bat.h"
-#include "enemies/land/Beetle.h"
-#include "enemies/land/BroomStick.h"
-#include "enemies/land/Gerogero.h"
-#include "enemies/land/PipEater.h"
-#include "enemies/land/Snail.h"
-#include "enemies/land/Spider.h"
+#include "enemies/land/creatures/Bat.h"
+#include "enemies/land/creatures/Beetle.h"
+#include "enemies/land/creatures/BroomStick.h"
+#include "enemies/land/creatures/Gerogero.h"
+#include "enemies/land/creatures/PipEater.h"
+#include "enemies/land/creatures/Snail.h"
+#include "enemies/land/creatures/Spider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "scenes/level/Parts.h"
@@ -19,10 +19,6 @@ namespace {
 
 float ReadSpeed(Placement& placement, std::string_view key, float fallback) {
     return placement.Get(key, fallback, 0.1f, 12.f);
-}
-
-float ReadSeconds(Placement& placement, std::string_view key, float fallback) {
-    return placement.Get(key, fallback, 0.f, 60.f);
 }
 
 void BuildSnail(GameObject& object, Placement& placement) {

@@ -40,3 +40,7 @@ void ReadPatrol(Walker& walker, Placement& placement) {
     walker.limited = placement.Get("limited", false);
     if (walker.limited) walker.targetTranform = placement.Marker("targetTranform", {-3, 0});
 }
+
+float ReadSeconds(Placement& placement, std::string_view key, float fallback) {
+    return placement.Get(key, fallback, 0.f, 60.f);
+}

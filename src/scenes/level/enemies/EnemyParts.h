@@ -1,7 +1,7 @@
 // What every enemy's object is made of.
 #pragma once
 
-#include "enemies/Walker.h"
+#include "enemies/land/walkers/Walker.h"
 #include "scenes/level/file/Placement.h"
 
 struct EnemyBuild {
@@ -29,3 +29,5 @@ constexpr Kind EnemyKind(std::string_view name, void (*build)(GameObject&, Place
 void SeatWalker(Walker& walker, Placement& placement);
 /// Reads `limited` and its marker.
 void ReadPatrol(Walker& walker, Placement& placement);
+/// A wait, which may be of no length.
+float ReadSeconds(Placement& placement, std::string_view key, float fallback);

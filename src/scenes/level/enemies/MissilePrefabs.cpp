@@ -2,9 +2,9 @@
 
 #include "core/DrawOrder.h"
 #include "core/GameLayers.h"
-#include "enemies/land/BulletBat.h"
-#include "enemies/land/BulletKong.h"
-#include "enemies/land/BulletPig.h"
+#include "enemies/land/missiles/BulletBat.h"
+#include "enemies/land/missiles/BulletKong.h"
+#include "enemies/land/missiles/BulletPig.h"
 #include "engine/render/Sprite.h"
 #include "scenes/level/Parts.h"
 #include "scenes/level/prefabs/EffectPrefabs.h"

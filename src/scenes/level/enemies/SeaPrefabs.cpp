@@ -28,10 +28,6 @@ float Rate(Placement& placement, std::string_view key, float fallback) {
     return placement.Get(key, fallback, 0.1f, 20.f);
 }
 
-float Pause(Placement& placement, std::string_view key, float fallback) {
-    return placement.Get(key, fallback, 0.f, 60.f);
-}
-
 Shape Reach(Placement& placement, std::string_view key, float fallback) {
     return Shape::Circle(placement.Get(key, fallback, 1.f, 9.f));
 }
@@ -47,8 +43,8 @@ void BuildSurfer(GameObject& object, Placement& placement) {
     surfer.cooldown = placement.Get("cooldownSkill", 2.5f, 1.f, 60.f);
     surfer.box = AddRelay(object, Layers::kTouch, Reach(placement, "box", 6));
     surfer.speed = Rate(placement, "speed", 1.5f);
-    surfer.cooldownUp = Pause(placement, "cooldownUp", 0.5f);
-    surfer.cooldownDown = Pause(placement, "cooldownDown", 0.5f);
+    surfer.cooldownUp = ReadSeconds(placement, "cooldownUp", 0.5f);
+    surfer.cooldownDown = ReadSeconds(placement, "cooldownDown", 0.5f);
     surfer.targetTransform = placement.Marker("targetTransform", {0, 3});
 }
 
@@ -64,7 +60,7 @@ void BuildCuttleFish(GameObject& object, Placement& placement) {
     auto& cuttlefish =
         AddSwimmer<CuttleFish>(object, "sea/cuttlefish", Shape::Box({1.1f, 0.55f}, {-0.1f, 0}));
     cuttlefish.speed = Rate(placement, "speed", 2.5f);
-    cuttlefish.cooldown = Pause(placement, "cooldown", 0.4f);
+    cuttlefish.cooldown = ReadSeconds(placement, "cooldown", 0.4f);
     cuttlefish.target1 = placement.Marker("target1", {-4, 0});
     cuttlefish.target2 = placement.Marker("target2", {-2, 3});
     cuttlefish.audioSource = object.Add<AudioSource>();
@@ -83,13 +79,13 @@ void BuildStarFish(GameObject& object, Placement& placement) {
     // So that the boomerang flies on through it.
     starfish.body->Object().tag = {};
     starfish.speed = Rate(placement, "speed", 1.6f);
-    starfish.cooldown = Pause(placement, "cooldown", 1.5f);
+    starfish.cooldown = ReadSeconds(placement, "cooldown", 1.5f);
     starfish.box = AddRelay(object, Layers::kTouch, Reach(placement, "box", 4));
 }
 
 void BuildPorcupineFish(GameObject& object, Placement& placement) {
     auto& porcupine = AddSwimmer<PorcupineFish>(object, "sea/porcupine", Shape::Circle(0.42f));
-    porcupine.cooldown = Pause(placement, "cooldown", 1.5f);
+    porcupine.cooldown = ReadSeconds(placement, "cooldown", 1.5f);
     porcupine.audioSource = object.Add<AudioSource>();
 }
 

@@ -3,11 +3,11 @@
 #include "core/DrawOrder.h"
 #include "core/GameLayers.h"
 #include "core/Theme.h"
-#include "enemies/land/Blowit.h"
-#include "enemies/land/InsectBorrowed.h"
-#include "enemies/land/Kong.h"
-#include "enemies/land/MushroomCap.h"
-#include "enemies/land/Pig.h"
+#include "enemies/land/throwers/Kong.h"
+#include "enemies/land/throwers/Pig.h"
+#include "enemies/land/walkers/Blowit.h"
+#include "enemies/land/walkers/InsectBorrowed.h"
+#include "enemies/land/walkers/MushroomCap.h"
 #include "engine/render/Sprite.h"
 #include "scenes/level/Parts.h"
 #include "scenes/level/enemies/EnemyParts.h"
@@ -53,7 +53,7 @@ T& AddThrower(GameObject& object, Placement& placement, std::string_view rig, Ve
     thrower.speed = ReadPace(placement, "speed", 1.3f);
     thrower.cooldown = placement.Get("cooldown", 2.f, 0.7f, 60.f);
     thrower.maxHealth = float(placement.Get("maxHealth", 3, 1, 20));
-    thrower.timeSlideHide = placement.Get("timeSlideHide", 2.f, 0.f, 60.f);
+    thrower.timeSlideHide = ReadSeconds(placement, "timeSlideHide", 2);
     thrower.sensor = AddZone(object, Shape::Box(placement.Get("sensor", sensor), {0, 1}));
 
     GameObject& bar = object.Instantiate("slideHealth", {});

@@ -1,9 +1,0 @@
-// The plainest enemy: it walks up and down, and any blow kills it.
-#pragma once
-
-#include "enemies/Walker.h"
-
-class MushroomCap : public Walker {
-public:
-    MushroomCap() { kills = {Species::KillMushroomCap, false}; }
-};
