@@ -137,6 +137,22 @@ TEST_F(LevelFlow, ALevelThatIsOverStaysOver) {
     EXPECT_EQ(DataPlayer::alive, 5);
 }
 
+TEST_F(LevelFlow, TheHeartsShowTheHealthHoweverFastItChanges) {
+    PlayPit();
+    for (const std::vector<int>& changes : {std::vector{2}, {1, 2}, {3, 2, 1}, {2, 3}, {2, 1, 0}}) {
+        for (const int health : changes) {
+            Level().InfoHeart(health);
+            Step(5);
+        }
+        Step(kSecond);
+        for (int i = 0; const Ref<Image>& icon : Level().listHeartIcon) {
+            const bool held = i++ < changes.back();
+            EXPECT_EQ(icon->color.a, held ? 1 : 0) << "heart " << i << " of " << changes.back();
+            EXPECT_TRUE(!held || icon->Object().LocalScale().x == 1);
+        }
+    }
+}
+
 TEST_F(LevelFlow, TheBackKeyPausesOnlyDuringPlay) {
     LaunchLevel(Wave(kPit, R"(m = { kind = "MushroomCap" })"));
     Do("step 10; back; step 2");

@@ -54,6 +54,16 @@ TEST_F(StartUpTest, EachCounterSurvivesARestartUnderItsOwnKey) {
     }
 }
 
+TEST_F(StartUpTest, ACounterThatIsStoredOutOfRangeIsBroughtBackIntoIt) {
+    Preset("Sound", 900);
+    Preset("Alive", -3);
+    Preset("Coin", std::numeric_limits<int>::max());
+    Start();
+    EXPECT_EQ(DataPlayer::sound, 5);
+    EXPECT_EQ(DataPlayer::alive, 0);
+    EXPECT_EQ(DataPlayer::coin, 999'999'999);
+}
+
 TEST_F(StartUpTest, TheControlLayoutIsReadBackOrElseRestored) {
     Start();
     SoDataControl& layout = SoDataControl::Shared();

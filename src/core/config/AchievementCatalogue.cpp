@@ -26,7 +26,7 @@ Mission ReadMission(const DataNode& node, std::string name) {
     return mission;
 }
 
-Achievement ReadLadder(const DataNode& file) {
+AchievementableObject ReadLadder(const DataNode& file) {
     file.AllowOnly({"species", "missions"});
     AchievementInformation ladder{ReadEnum<Species>(file["species"], kSpeciesNames)};
     for (const DataNode& node : file["missions"].Items()) {
@@ -49,8 +49,9 @@ std::vector<Achievement> LoadAchievementCatalogue() {
     std::vector<Achievement> catalogue;
     std::array<int, kSpeciesNames.size()> ladders{};
     for (const std::string& name : names) {
-        catalogue.push_back(ReadLadder(Assets::Data(fmt::format("{}/{}", kFolder, name))));
-        ++ladders[size_t(catalogue.back().achievementInformation.species)];
+        AchievementableObject asset = ReadLadder(Assets::Data(fmt::format("{}/{}", kFolder, name)));
+        ++ladders[size_t(asset.achievementInformation.species)];
+        catalogue.push_back({std::move(asset.achievementInformation)});
     }
     for (size_t kind = 0; kind < ladders.size(); ++kind) {
         if (ladders[kind] != 1)

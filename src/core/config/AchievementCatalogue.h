@@ -5,5 +5,10 @@
 
 #include "core/progress/Achievement.h"
 
+/// One file of the catalogue.
+struct AchievementableObject {
+    AchievementInformation achievementInformation;
+};
+
 /// Throws `InputError` unless every kind has exactly one ladder.
 std::vector<Achievement> LoadAchievementCatalogue();

@@ -2,10 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "core/flow/HttpTimeService.h"
 #include "engine/outside/Device.h"
-#include "engine/outside/HttpClient.h"
 #include "engine/scene/Component.h"
 
 class TimeManager : public Component {
@@ -14,8 +15,7 @@ public:
     static inline bool timeReady = false;
     static inline Device::LocalTime dateTime;
 
-    /// Answers `{"timestamp": milliseconds since 1970}`. While it is empty, every request fails.
-    std::string url;
+    std::string url;      ///< While it is empty, every request fails.
     Callback<> callback;  ///< Used once, when a request has been answered or has failed.
     int64_t time = 0;     ///< Seconds since 1970.
     std::string messageDebug;
@@ -26,8 +26,9 @@ public:
 private:
     void Awake() override;
     void Start() override { GetTime(nullptr); }
-    void OnResult(const HttpResult& result);
-    void Succeed(std::optional<int64_t> timestamp);
+    void Succeed(IHttpTimeInterface::Answer answer);
     void Fail(std::string_view reason);
     void RunCallback();
+
+    std::unique_ptr<IHttpTimeInterface> httpService;
 };

@@ -13,7 +13,7 @@ Tween bounce;
 
 }  // namespace
 
-void MyTween::AninButtonClickScaleUpToDown(GameObject& object, Callback<> callBack) {
+void MyTween::AninButtonClickScaleUpToDown(GameObject& object, MyTweenCompleted callBack) {
     const bool isClick = !bounce;
     if (!isClick) return;
     PlaySound(&SoundManager::ButtonClick);

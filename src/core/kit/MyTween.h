@@ -5,8 +5,10 @@
 
 namespace MyTween {
 
+using MyTweenCompleted = Callback<>;
+
 /// Clicks, swells the object and lets it shrink back, then calls back. One bounce runs at a time in the
 /// whole game: a request that comes meanwhile is dropped, callback and all.
-void AninButtonClickScaleUpToDown(GameObject& object, Callback<> callBack);
+void AninButtonClickScaleUpToDown(GameObject& object, MyTweenCompleted callBack);
 
 }  // namespace MyTween

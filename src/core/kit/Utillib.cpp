@@ -11,7 +11,7 @@ Routine Utillib::StartDelay(float timeDelay, Callback<> callBack) {
 
 bool Utillib::CheckConnection() {
     if (Device::Current().Online()) return true;
-    DEBUG::LogError("Utillib", "Error. Check internet connection!");
+    DEBUG::LogError(TAG, "Error. Check internet connection!");
     return false;
 }
 

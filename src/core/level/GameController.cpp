@@ -148,13 +148,13 @@ void GameController::SwitchState(State get) {
         case State::wait: Time::SetScale(1); break;
         case State::play:
             uiController->SetEnabled(true);
-            SetTweensScale(1);
+            TweenPlay();
             Time::SetScale(1);
             if (SoundManager::instance) SoundManager::instance->UnPauseSoundEffect();
             break;
         case State::pause:
             uiController->SetEnabled(false);
-            SetTweensScale(0);
+            TweenPause();
             Time::SetScale(0);
             if (SoundManager::instance) SoundManager::instance->PauseSoundEffect();
             break;

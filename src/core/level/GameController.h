@@ -121,6 +121,8 @@ private:
     void LoadingGameplay();
     void PlaceChasingWall();
     Routine BeginPlay();
+    void TweenPlay() const { SetTweensScale(1); }
+    void TweenPause() const { SetTweensScale(0); }
     void SetTweensScale(float scale) const;
 
     GameObject& WaveIn(const GameObject& themeContainer) const;

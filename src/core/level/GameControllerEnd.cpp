@@ -35,9 +35,7 @@ void GameController::SaveWin() const {
         RaiseAchievement(Species::PassLevel);
         RaiseAchievement(Species::KillBoss);
     };
-    const auto onStars = [](int gained) {
-        if (gained > 0) RaiseAchievement(Species::CollectStar, gained);
-    };
+    const auto onStars = [](int gained) { RaiseAchievement(Species::CollectStar, gained); };
     Database::Instance->SaveMapDataModel(star, onPassed, onStars);
 }
 

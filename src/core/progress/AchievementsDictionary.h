@@ -20,6 +20,6 @@ private:
     static inline std::vector<::Achievement> table;
 };
 
-/// Adds to a kind's progress and stores it, unless its last target has been reached. Does nothing in a level
-/// that runs on its own.
+/// Adds to a kind's progress and stores it, unless its last target has been reached. It never lowers the
+/// progress, and does nothing in a level that runs on its own.
 void RaiseAchievement(Species species, int amount = 1);

@@ -1,5 +1,6 @@
 #include "core/progress/DataPlayer.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/DataString.h"
@@ -11,17 +12,23 @@ namespace {
 
 using Species = DataPlayer::Species;
 
+/// Far from overflowing, whatever play adds to it.
+constexpr int kLargestCount = 999'999'999;
+
 struct Counter {
     Species species;
     std::string_view key;
     int* value;
     int firstRun = 0;
+    int most = kLargestCount;
 };
 
 /// All but the tutorial phase, which a first run leaves alone.
 constexpr std::array kCounters{
-    Counter{Species::sound, DataString::SOUND, &DataPlayer::sound, DataPlayer::kLoudestStep},
-    Counter{Species::music, DataString::MUSIC, &DataPlayer::music, DataPlayer::kLoudestStep},
+    Counter{Species::sound, DataString::SOUND, &DataPlayer::sound, DataPlayer::kLoudestStep,
+            DataPlayer::kLoudestStep},
+    Counter{Species::music, DataString::MUSIC, &DataPlayer::music, DataPlayer::kLoudestStep,
+            DataPlayer::kLoudestStep},
     Counter{Species::coin, DataString::COIN, &DataPlayer::coin},
     Counter{Species::alive, DataString::ALIVE, &DataPlayer::alive},
     Counter{Species::bumerang, DataString::BUMERANG, &DataPlayer::bumerang},
@@ -54,7 +61,10 @@ void DataPlayer::Load(float screenHeight) {
 void DataPlayer::Get(float screenHeight) {
     height = screenHeight;
     for (const auto& [key, text] : kUpdateTexts) *text = Store::GetString(key);
-    for (const Counter& counter : kCounters) *counter.value = Store::GetInt(counter.key);
+    // A damaged save can hold any number.
+    for (const Counter& counter : kCounters) {
+        *counter.value = std::clamp(Store::GetInt(counter.key), 0, counter.most);
+    }
 }
 
 void DataPlayer::SetDefault() {

@@ -43,7 +43,7 @@ size_t ReadLevels(StoredRecord& stored, const std::vector<JsonNode>& nodes,
 
 }  // namespace
 
-void ItemLevelModel::Init(int stars, int index, TypeMap map) {
+void ItemLevelModel::Init(int stars, int index, ::TypeMap map) {
     numberStar = stars > 0 ? stars : kNeverWon;
     typeMap = map;
     indexLevel = index;

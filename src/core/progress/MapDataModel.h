@@ -17,10 +17,17 @@ struct ItemLevelModel {
     bool isOpen = false;
     int numberStar = 0;  ///< The best of any win, or `kNeverWon`.
     bool currentPlay = false;
-    TypeMap typeMap = TypeMap::NONE;
+    ::TypeMap typeMap = ::TypeMap::NONE;
+
+    /// Whether the level is open, in spite of the name.
+    bool& IsWin() { return isOpen; }
+    int& NumberStar() { return numberStar; }
+    int& IndexLevel() { return indexLevel; }
+    ::TypeMap& TypeMap() { return typeMap; }
+    bool& CurrentPlay() { return currentPlay; }
 
     /// No stars counts as never won here.
-    void Init(int stars, int index, TypeMap map);
+    void Init(int stars, int index, ::TypeMap map);
     std::string ToString() const;
 };
 

@@ -20,7 +20,7 @@
 namespace {
 
 void AddAdManager(GameObject& root) {
-    constexpr std::array<std::string_view, 2> kPriorities{"AdMobVideo", "NetworkVideo"};
+    constexpr std::array<std::string_view, 2> kPriorities{"DisplayNetwork", "VideoNetwork"};
     const DataNode file = Assets::Data("config/Ads");
     auto& ads = root.AddChild("AdsGameManager").Add<AdsGameManager>();
     file["testAd"].Read(ads.testAd);

@@ -4,12 +4,13 @@
 
 #include "core/kit/Debug.h"
 #include "engine/Engine.h"
+#include "services/ads/AdConfiguration.h"
 
 namespace {
 
 using Kind = AdEvent::Kind;
 
-constexpr std::string_view TAG = "AdMobAds \t";
+constexpr std::string_view TAG = AdNetworkName::kDisplay;
 
 void LogLoadFailure(std::string_view handler, const AdEvent& event) {
     DEBUG::LogError(TAG, fmt::format("{} event received with message: {}", handler, event.text));
@@ -21,10 +22,10 @@ AdMobAds::AdMobAds(DisplayAdClient& client, AdNetwork units, IOnAdMobAds& listen
     : client(client), adNetwork(std::move(units)), onAdMob(listener) {
     if (!testAd) return;
     DEBUG::LogWarning(TAG, "Test Ad : Active");
-    DEBUG::LogWarning(TAG, "Replace all key AdMob into key test");
+    DEBUG::LogWarning(TAG, "Replace all key DisplayNetwork into key test");
     adNetwork = {adNetwork.nameAdNetwork, KeyTestAdMob::banner, KeyTestAdMob::interstitial,
                  KeyTestAdMob::native, KeyTestAdMob::video};
-    DEBUG::LogWarning(TAG, "Key AdMob\n" + adNetwork.GetString());
+    DEBUG::LogWarning(TAG, "Key DisplayNetwork\n" + adNetwork.GetString());
 }
 
 void AdMobAds::LoadInterstitial() {
@@ -37,7 +38,7 @@ void AdMobAds::LoadInterstitial() {
 
 void AdMobAds::ShowInterstitial() {
     if (!IsInterstitialReady()) return onAdMob.AdMobOnAdClosedInterstitial();
-    DEBUG::Log(TAG, "ShowInterstitial AdMob");
+    DEBUG::Log(TAG, "ShowInterstitial DisplayNetwork");
     interstitial->Show();
 }
 
@@ -54,7 +55,7 @@ void AdMobAds::ShowVideo() {
         onAdMob.AdMobVideoLoadFailed();
         return DEBUG::LogError(TAG, "ShowVideo Failed");
     }
-    DEBUG::Log(TAG, "Show video AdMod");
+    DEBUG::Log(TAG, "Show video DisplayNetwork");
     rewardBasedVideo->Show();
 }
 

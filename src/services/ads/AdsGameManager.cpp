@@ -6,6 +6,7 @@
 #include "core/kit/Debug.h"
 #include "core/kit/Utillib.h"
 #include "engine/outside/Outside.h"
+#include "services/ads/AdConfiguration.h"
 #include "services/ads/ControlLoadingVideo.h"
 
 namespace {
@@ -23,7 +24,7 @@ void AdsGameManager::InitInAwake() {
 
 void AdsGameManager::Start() {
     if (auto* client = Outside::Find<DisplayAdClient>()) {
-        const AdNetwork units{.nameAdNetwork = "DisplayNetwork",
+        const AdNetwork units{.nameAdNetwork = AdNetworkName::kDisplay,
                               .banner = ADMOB_BANNER_ID_ANDROID,
                               .interstitial = ADMOB_INTERSTITIAL_ID_ADROID,
                               .video = ADMOB_REWARDVIDEO_ID_ADROID};
@@ -45,6 +46,10 @@ void AdsGameManager::Update() {
     if (adMobAds) adMobAds->Update();
 }
 
+void AdsGameManager::ClearLog() {
+    DEBUG::ClearLog();
+}
+
 void AdsGameManager::NoteFailure(std::string_view failure) {
     messageDebug = TAG + std::string(failure);
     DEBUG::LogError(messageDebug);
@@ -56,8 +61,8 @@ void AdsGameManager::ShowInterstitial(Callback<> completed) {
     DEBUG::Log(TAG + "Call ShowInterstitial");
     if (!HasNetworks()) {
         completed();
-        DEBUG::LogError(fmt::format("{}adMobAds exists: {}", TAG, adMobAds.has_value()));
-        return DEBUG::LogError(fmt::format("{}videoNetworkAds exists: {}", TAG, videoNetworkAds.has_value()));
+        DEBUG::LogError(fmt::format("{}DisplayNetwork exists: {}", TAG, adMobAds.has_value()));
+        return DEBUG::LogError(fmt::format("{}VideoNetwork exists: {}", TAG, videoNetworkAds.has_value()));
     }
     onShowInterstitialCompleted = completed;
     if (adMobAds->IsInterstitialReady()) {
@@ -131,7 +136,7 @@ void AdsGameManager::ShowVideo(Callback<bool> completed) {
 
 bool AdsGameManager::IsVideoReady() const {
     if (HasNetworks()) return adMobAds->IsVideoReady() || videoNetworkAds->IsVideoReady(kRewarded);
-    DEBUG::LogError(TAG + "adMobAds or videoNetworkAds does not exist");
+    DEBUG::LogError(TAG + "DisplayNetwork or VideoNetwork does not exist");
     return false;
 }
 
@@ -175,7 +180,7 @@ void AdsGameManager::AdMobOnAdLoadedBanner() {
 }
 
 void AdsGameManager::AdMobOnAdFailedToLoadBanner() {
-    DEBUG::LogError(TAG + "Load Banner AdMob failed");
+    DEBUG::LogError(TAG + "Load Banner DisplayNetwork failed");
     if (!Utillib::CheckConnection() || countAutoReloadBanner >= maxTimesAutoReloadBanner || isLoadBannerDone)
         return;
     ++countAutoReloadBanner;

@@ -13,6 +13,10 @@ public:
     bool testAd = false;
     std::string ADMOB_BANNER_ID_ANDROID, ADMOB_INTERSTITIAL_ID_ADROID, ADMOB_REWARDVIDEO_ID_ADROID;
     std::string VIDEO_NETWORK_GAME_ID_ANDROID;
+    // For a port whose client wants an application identifier, or that runs on the other kind of phone.
+    std::string ADMOB_APP_ID_ANDROID, ADMOB_APP_ID_IOS, VIDEO_NETWORK_GAME_ID_IOS;
+    std::string ADMOB_BANNER_ID_IOS, ADMOB_INTERSTITIAL_ID_IOS, ADMOB_REWARDVIDEO_ID_IOS;
+
     PriorityVideo priorityVideo = PriorityVideo::NetworkVideo;
     int timeOutLoadVideoNetwork = 10;  ///< Seconds.
     bool autoCountDelayShowInterstitial = false;
@@ -26,6 +30,8 @@ public:
     std::string messageDebug;  ///< The last failure.
 
     void InitInAwake() override;
+    /// Empties the log on the screen.
+    static void ClearLog();
 
     /// Calls back once: when the interstitial is over, or at once when none is ready.
     void ShowInterstitial(Callback<> completed);
@@ -50,9 +56,11 @@ public:
     void AdMobOnAdLoadedBanner() override;
     void AdMobOnAdFailedToLoadBanner() override;
     void AdMobOnAdClosedInterstitial() override;
-    void AdMobOnAdFailedToLoadInterstitial() override { NoteFailure("Load Interstitial AdMob failed"); }
+    void AdMobOnAdFailedToLoadInterstitial() override {
+        NoteFailure("Load Interstitial DisplayNetwork failed");
+    }
     void AdMobVideoFinished(bool isReward) override;
-    void AdMobVideoLoadFailed() override { NoteFailure("Load Video AdMob failed"); }
+    void AdMobVideoLoadFailed() override { NoteFailure("Load Video DisplayNetwork failed"); }
     void NetworkVideoFinished() override;
     void NetworkVideoLoadFailed() override { NoteFailure("Load Video VideoNetwork failed"); }
 

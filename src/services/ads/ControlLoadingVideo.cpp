@@ -5,6 +5,7 @@
 #include "services/ads/AdsGameManager.h"
 
 void ControlLoadingVideo::Show(Callback<> showVideoContinue, Callback<> failed) {
+    LoadingVideoScript->tapHide = {this, [this] { Hide(nullptr); }};
     loadingVideoObject->SetActive(true);
     if (Utillib::CheckConnection()) {
         LoadingVideoScript->Init();

@@ -6,10 +6,13 @@
 class LoadingVideo : public Component {
 public:
     Ref<GameObject> messageLoadingVideo, messageLoadingVideoFailed, messageLCheckNetwork;
+    Callback<> tapHide;  ///< Closes the overlay without a result.
 
     void Init() const { ShowOnly(messageLoadingVideo); }
     void LoadVideoFailed() const { ShowOnly(messageLoadingVideoFailed); }
     void NotConnect() const { ShowOnly(messageLCheckNetwork); }
+    /// Leaves `tapHide` alone: the second half of a double tap would cost the player the video.
+    void TapHide() const {}
 
 private:
     void ShowOnly(Ref<GameObject> shown) const {

@@ -4,9 +4,10 @@
 
 #include "core/kit/Debug.h"
 #include "core/kit/Utillib.h"
+#include "services/ads/AdConfiguration.h"
 
 namespace {
-constexpr std::string_view TAG = "VideoNetwork";
+constexpr std::string_view TAG = AdNetworkName::kVideo;
 }
 
 VideoNetworkAds::VideoNetworkAds(VideoAdClient& client, Component& owner, const std::string& gameId,
