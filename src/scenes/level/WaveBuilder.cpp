@@ -15,6 +15,8 @@ constexpr float kGapBetweenWaves = 50;
 constexpr float kBorder = 20;
 /// A falling hero is out of sight when he has sunk this far below the grid.
 constexpr float kPitDepth = 1.3f;
+/// How high over an arena's floor the camera may look, so that a bouncing hero keeps the boss above his thumbs.
+constexpr float kArenaView = 8;
 
 void AddBox(GameObject& object, Collider::Type type, Layer layer, const Rect& area) {
     object.Add<Collider>(type, layer, Shape::Box(area.Size(), area.Centre()));
@@ -46,7 +48,8 @@ void AddTerrain(GameObject& map, TerrainGrid left) {
 
 void AddBounds(GameObject& map, const WaveFile& wave) {
     const Vec2 size{float(wave.grid.Width()), float(wave.grid.Height())};
-    map.AddChild(DataString::skyGradient).Add<CameraBounds>(Rect{map.Position(), map.Position() + size});
+    const Vec2 seen{size.x, wave.mode == GameController::Mode::BOSS ? float(wave.start.y) + kArenaView : size.y};
+    map.AddChild(DataString::skyGradient).Add<CameraBounds>(Rect{map.Position(), map.Position() + seen});
 
     GameObject& walls = map.AddChild("Walls");
     AddBox(walls, Collider::Type::Solid, Layers::kBounds, {{-kBorder, -kBorder}, {0, size.y + kBorder}});
