@@ -122,8 +122,8 @@ TEST_F(AdsTest, LoadsAreSentOneAtATimeAndAFailureAllowsTheNext) {
             Manager().LoadVideo();
         }
         Step(2);
-        EXPECT_EQ(LinesWith("Load Interstitial DisplayNetwork failed"), round);
-        EXPECT_EQ(LinesWith("Load Video DisplayNetwork failed"), round);
+        EXPECT_EQ(LinesWith("Load Interstitial AdMob failed"), round);
+        EXPECT_EQ(LinesWith("Load Video AdMob failed"), round);
     }
     Step(10 * kSecond);
     EXPECT_EQ(LinesWith("HandleStartAfterDelay Video load failed"), 4);

@@ -22,10 +22,10 @@ AdMobAds::AdMobAds(DisplayAdClient& client, AdNetwork units, IOnAdMobAds& listen
     : client(client), adNetwork(std::move(units)), onAdMob(listener) {
     if (!testAd) return;
     DEBUG::LogWarning(TAG, "Test Ad : Active");
-    DEBUG::LogWarning(TAG, "Replace all key DisplayNetwork into key test");
+    DEBUG::LogWarning(TAG, "Replace all key AdMob into key test");
     adNetwork = {adNetwork.nameAdNetwork, KeyTestAdMob::banner, KeyTestAdMob::interstitial,
                  KeyTestAdMob::native, KeyTestAdMob::video};
-    DEBUG::LogWarning(TAG, "Key DisplayNetwork\n" + adNetwork.GetString());
+    DEBUG::LogWarning(TAG, "Key AdMob\n" + adNetwork.GetString());
 }
 
 void AdMobAds::LoadInterstitial() {
@@ -38,7 +38,7 @@ void AdMobAds::LoadInterstitial() {
 
 void AdMobAds::ShowInterstitial() {
     if (!IsInterstitialReady()) return onAdMob.AdMobOnAdClosedInterstitial();
-    DEBUG::Log(TAG, "ShowInterstitial DisplayNetwork");
+    DEBUG::Log(TAG, "ShowInterstitial AdMob");
     interstitial->Show();
 }
 
@@ -55,7 +55,7 @@ void AdMobAds::ShowVideo() {
         onAdMob.AdMobVideoLoadFailed();
         return DEBUG::LogError(TAG, "ShowVideo Failed");
     }
-    DEBUG::Log(TAG, "Show video DisplayNetwork");
+    DEBUG::Log(TAG, "Show video AdMob");
     rewardBasedVideo->Show();
 }
 

@@ -61,7 +61,7 @@ void AdsGameManager::ShowInterstitial(Callback<> completed) {
     DEBUG::Log(TAG + "Call ShowInterstitial");
     if (!HasNetworks()) {
         completed();
-        DEBUG::LogError(fmt::format("{}DisplayNetwork exists: {}", TAG, adMobAds.has_value()));
+        DEBUG::LogError(fmt::format("{}adMobAds exists: {}", TAG, adMobAds.has_value()));
         return DEBUG::LogError(fmt::format("{}VideoNetwork exists: {}", TAG, videoNetworkAds.has_value()));
     }
     onShowInterstitialCompleted = completed;
@@ -136,7 +136,7 @@ void AdsGameManager::ShowVideo(Callback<bool> completed) {
 
 bool AdsGameManager::IsVideoReady() const {
     if (HasNetworks()) return adMobAds->IsVideoReady() || videoNetworkAds->IsVideoReady(kRewarded);
-    DEBUG::LogError(TAG + "DisplayNetwork or VideoNetwork does not exist");
+    DEBUG::LogError(TAG + "adMobAds or videoNetworkAds does not exist");
     return false;
 }
 
@@ -180,7 +180,7 @@ void AdsGameManager::AdMobOnAdLoadedBanner() {
 }
 
 void AdsGameManager::AdMobOnAdFailedToLoadBanner() {
-    DEBUG::LogError(TAG + "Load Banner DisplayNetwork failed");
+    DEBUG::LogError(TAG + "Load Banner AdMob failed");
     if (!Utillib::CheckConnection() || countAutoReloadBanner >= maxTimesAutoReloadBanner || isLoadBannerDone)
         return;
     ++countAutoReloadBanner;

@@ -57,10 +57,10 @@ public:
     void AdMobOnAdFailedToLoadBanner() override;
     void AdMobOnAdClosedInterstitial() override;
     void AdMobOnAdFailedToLoadInterstitial() override {
-        NoteFailure("Load Interstitial DisplayNetwork failed");
+        NoteFailure("Load Interstitial AdMob failed");
     }
     void AdMobVideoFinished(bool isReward) override;
-    void AdMobVideoLoadFailed() override { NoteFailure("Load Video DisplayNetwork failed"); }
+    void AdMobVideoLoadFailed() override { NoteFailure("Load Video AdMob failed"); }
     void NetworkVideoFinished() override;
     void NetworkVideoLoadFailed() override { NoteFailure("Load Video VideoNetwork failed"); }
 
