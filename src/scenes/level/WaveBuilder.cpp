@@ -15,7 +15,8 @@ constexpr float kGapBetweenWaves = 50;
 constexpr float kBorder = 20;
 /// A falling hero is out of sight when he has sunk this far below the grid.
 constexpr float kPitDepth = 1.3f;
-/// How high over an arena's floor the camera may look, so that a bouncing hero keeps the boss above his thumbs.
+/// How high over an arena's floor the camera may look, so that a bouncing hero keeps the boss above his
+/// thumbs.
 constexpr float kArenaView = 8;
 
 void AddBox(GameObject& object, Collider::Type type, Layer layer, const Rect& area) {
@@ -48,7 +49,8 @@ void AddTerrain(GameObject& map, TerrainGrid left) {
 
 void AddBounds(GameObject& map, const WaveFile& wave) {
     const Vec2 size{float(wave.grid.Width()), float(wave.grid.Height())};
-    const Vec2 seen{size.x, wave.mode == GameController::Mode::BOSS ? float(wave.start.y) + kArenaView : size.y};
+    const Vec2 seen{size.x,
+                    wave.mode == GameController::Mode::BOSS ? float(wave.start.y) + kArenaView : size.y};
     map.AddChild(DataString::skyGradient).Add<CameraBounds>(Rect{map.Position(), map.Position() + seen});
 
     GameObject& walls = map.AddChild("Walls");

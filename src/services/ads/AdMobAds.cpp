@@ -10,7 +10,7 @@ namespace {
 
 using Kind = AdEvent::Kind;
 
-constexpr std::string_view TAG = AdNetworkName::kDisplay;
+constexpr std::string_view TAG = "AdMobAds \t";
 
 void LogLoadFailure(std::string_view handler, const AdEvent& event) {
     DEBUG::LogError(TAG, fmt::format("{} event received with message: {}", handler, event.text));

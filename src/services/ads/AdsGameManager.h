@@ -56,9 +56,7 @@ public:
     void AdMobOnAdLoadedBanner() override;
     void AdMobOnAdFailedToLoadBanner() override;
     void AdMobOnAdClosedInterstitial() override;
-    void AdMobOnAdFailedToLoadInterstitial() override {
-        NoteFailure("Load Interstitial AdMob failed");
-    }
+    void AdMobOnAdFailedToLoadInterstitial() override { NoteFailure("Load Interstitial AdMob failed"); }
     void AdMobVideoFinished(bool isReward) override;
     void AdMobVideoLoadFailed() override { NoteFailure("Load Video AdMob failed"); }
     void NetworkVideoFinished() override;
