@@ -21,9 +21,15 @@ private:
     struct Page {
         SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
         bool used = false;  // In this scene.
+        size_t bytes = 0;
+        int64_t drawnAt = 0;  // The frame.
     };
+
+    /// Over the budget, drops the large pages that have been out of sight the longest.
+    void MakeRoomFor(size_t bytes);
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;  // By id.
     int scene = 0, framesToSweep = 0;
+    int64_t frame = 0;
 };

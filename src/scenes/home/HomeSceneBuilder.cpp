@@ -3,12 +3,12 @@
 #include "core/DrawOrder.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "meta/home/AnimTitle.h"
 #include "meta/home/HomeScene.h"
 #include "meta/home/TitleHomeScene.h"
 #include "scenes/home/Prompts.h"
-#include "scenes/level/look/Backdrop.h"
 #include "scenes/popups/WindowParts.h"
 
 namespace {
@@ -17,14 +17,28 @@ void AddPerformer(GameObject& parent, std::string_view rig, Vec2 at, float scale
     AddRig(parent, rig, at, scale).Object().Add<AnimTitle>();
 }
 
-/// Bramble's knoll stands on the screen's lower edge, in front of the forest.
+/// It stands on the screen's lower edge; a taller screen shows more of the sky.
 void AddValley(GameObject& root) {
-    GameObject& camera = root.AddChild("Camera");
-    camera.Add<Camera>();
-    BuildBackdrop(camera, Theme::Forest).Switch(Background::Species::FOREST);
-    GameObject& knoll = root.AddChild("Knoll", {0, -Screen::ViewSize().y / 2});
+    root.AddChild("Camera").Add<Camera>();
+    const Vec2 view = Screen::ViewSize();
+    GameObject& valley = root.AddChild("Valley", {0, -view.y / 2});
+    const Picture distance = "valley/valley/valley";
+    GameObject& backdrop = valley.AddChild("Backdrop");
+    backdrop.SetLocalScale(std::max(1.f, Screen::CanvasSize().y / distance->bounds.Size().y));
+    backdrop.Add<Sprite>(distance, DrawOrder::kBackdrop);
+    valley.AddChild("Clouds").Add<Rig>("home/clouds", DrawOrder::kBackdrop).Loop("drift");
     for (const char* piece : {"home/knoll/ground", "home/knoll/den", "home/knoll/briar"})
-        knoll.AddChild(piece).Add<Sprite>(piece, DrawOrder::kScenery);
+        valley.AddChild(piece).Add<Sprite>(piece, DrawOrder::kScenery);
+
+    const ParticleStyle leaves{.picture = "valley/valley/leaf",
+                               .rate = 2,
+                               .burst = 8,
+                               .life = {5, 8},
+                               .speed = {0.6f, 1.2f},
+                               .direction = {205, 245},
+                               .spin = {-140, 140},
+                               .area = view};
+    root.AddChild("Leaves", {2, 1}).Add<ParticleSystem>(leaves, DrawOrder::kScenery);
 }
 
 void AddTitle(GameObject& canvas) {
