@@ -1,3 +1,4 @@
+#include "engine/render/FrameBuilder.h"
 #include "popups/story/StoryTutorial.h"
 #include "popups/story/Tutorial.h"
 #include "support/WindowTest.h"
@@ -41,6 +42,23 @@ TEST_F(TutorialTest, PlaysFromItsIntroThroughItsRewardToTheMap) {
 TEST_F(TutorialTest, OnItsOwnItReachesPlayWithoutATap) {
     LaunchLevel(kLevel, {"--level", "tutorial:1"});
     EXPECT_TRUE(StepUntil(GameController::Playing, 25 * kSecond));
+}
+
+TEST_F(TutorialTest, AStoryNeedsOnlyItsPresentPictureInMemoryAndNotTheLevelUnderIt) {
+    LaunchLevel(kLevel, {"--level", "tutorial:1"});
+    FrameBuilder frames;
+    const auto pixelsDrawnFrom = [&](std::string_view atlas) {
+        for (const DrawBatch& batch : frames.Build({1280, 720}).Batches()) {
+            if (batch.page->file.parent_path().filename() == atlas)
+                return batch.page->width * batch.page->height;
+        }
+        return 0;
+    };
+    Step(2 * kSecond);
+    EXPECT_EQ(pixelsDrawnFrom("forest"), 0);
+    EXPECT_NEAR(pixelsDrawnFrom("storyIntro"), 1600 * 760, 10'000);
+    ASSERT_TRUE(StepUntil(GameController::Playing, 25 * kSecond));
+    EXPECT_GT(pixelsDrawnFrom("forest"), 0);
 }
 
 TEST_F(TutorialTest, AHintIsLateOnlyOnceAndNeverUnfoldsBehindTheHero) {

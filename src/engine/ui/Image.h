@@ -10,6 +10,8 @@ public:
 
     Picture picture;
     float fillAmount = 1;  ///< The share that is drawn, from the left.
+    /// For a veil: while it is opaque, what lies under it is left out of the frame, and so is not loaded.
+    bool hidesAll = false;
 
     void Draw(const DrawContext& context) const override;
 };

@@ -80,17 +80,17 @@ void BuildWinSheet(GameObject& sheet, PopupWin& win) {
     }
 }
 
-/// The beaten boss, between Bramble with the berry and the briar with all that he has won back.
+/// The briar with the berries won back so far, between Bramble and the beaten boss.
 void BuildBossWinSheet(GameObject& sheet, PopupWin& win, Theme theme) {
     constexpr std::array kTidings{"One berry is safe. Four to go!", "Two berries are safe. Three to go!",
                                   "Three berries are safe. Two to go!", "Four berries are safe. One to go!",
                                   "All five berries are home. Summer is back!"};
     Kit::AddRays(sheet, {0, 40}, 0.8f);
     Kit::AddProse(sheet, kTidings[size_t(theme)], 42, {{0, 200}, {940, 60}});
-    Kit::AddPicture(sheet, "story/cast/triumph", {-315, 45});
-    Kit::AddPicture(sheet, BossOf(theme).portrait, {0, 45}, 0.8f);
-    Kit::AddPicture(sheet, fmt::format("story/props/regained{}", int(theme) + 1), {305, 45});
-    win.fontSkeleton = Hidden(AddEntranceRig(sheet, "victory", {0, -170}));
+    Kit::AddPicture(sheet, "story/cast/cheering", {-325, 65});
+    Kit::AddPicture(sheet, fmt::format("story/props/regained{}", int(theme) + 1), {0, 30});
+    Kit::AddPicture(sheet, BossOf(theme).portrait, {330, 60}, 0.68f);
+    win.fontSkeleton = Hidden(AddEntranceRig(sheet, "victory", {0, -185}, 0.85f));
 }
 
 }  // namespace

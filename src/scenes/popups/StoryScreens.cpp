@@ -29,6 +29,7 @@ StoryTutorial& BuildStory(GameObject& canvas, std::string_view name) {
     auto& story = screen.Add<StoryTutorial>();
     story.nextScene = name != "intro";
     story.fill = Ui::AddVeil(screen, kBlack);
+    story.fill->hidesAll = true;
 
     GameObject& book = Ui::AddGroup(screen, "Pages");
     book.SetLocalScale(std::min(1.f, GameConfig::ratio));

@@ -39,6 +39,7 @@ public:
     explicit Page(int widthLimit) : skyline(widthLimit) {}
 
     bool Place(const Piece& piece) {
+        if (!cells.empty() && (piece.apart || cells.front().piece->apart)) return false;
         const int cellWidth = Padded(piece.bitmap.width), cellHeight = Padded(piece.bitmap.height);
         std::optional<Area> best;
         for (int x = 0; x + cellWidth <= int(skyline.size()); ++x) {

@@ -16,8 +16,9 @@ struct Piece {
     std::string name;
     std::string skin;  ///< Pieces of different skins never share a page.
     bool inFirstSkin = false;
-    Bitmap bitmap;  ///< Without pixels for a blank piece.
-    Rect bounds;    ///< Around the pivot, y down.
+    bool apart = false;  ///< It has a page to itself.
+    Bitmap bitmap;       ///< Without pixels for a blank piece.
+    Rect bounds;         ///< Around the pivot, y down.
     std::array<float, 4> slice{};
 };
 
