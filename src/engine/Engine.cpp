@@ -28,7 +28,8 @@ void Engine::Tick() {
     mailbox.Deliver();
     scenes.CompleteLoad();
     Run(Phase::Input);
-    if (Time::Delta() > 0) {
+    // A pause tapped in this very tick holds the step too, or its contacts would reach a paused game.
+    if (Time::Delta() > 0 && Time::Scale() > 0) {
         scenes.FixedUpdate();
         Run(Phase::Physics);
     }

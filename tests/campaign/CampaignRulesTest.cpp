@@ -88,6 +88,12 @@ TEST_P(EveryLevel, IsLaidOutFairly) {
                 EXPECT_TRUE(wave.grid.Solid(gate.x + dx, gate.y - 1))
                     << "the gate needs firm ground " << Where(gate);
         }
+        if (&wave != level.waves.data()) {
+            const int inward = wave.start.x < wave.grid.Width() / 2 ? 1 : -1;
+            for (const int x : {wave.start.x + inward, wave.start.x + 2 * inward})
+                EXPECT_TRUE(wave.grid.Solid(x, wave.start.y - 1) && !wave.grid.Solid(x, wave.start.y))
+                    << "the hero needs level ground to walk in on";
+        }
         for (int x = 0; x < wave.grid.Width(); ++x) {
             EXPECT_TRUE(!wave.grid.Solid(x, 0) || (wave.grid.Solid(x, 1) && wave.grid.Solid(x, 2)))
                 << "thumbs would hide the ground in column " << x;

@@ -50,6 +50,67 @@ TEST_F(GateTest, AGateLeadsToTheNextWavesStartFromEitherSide) {
     }
 }
 
+TEST_F(GateTest, NoGateCanBePassedOverByALeaperOrASwimmer) {
+    for (const char* mode : {"mode = 'NORMAL'", "mode = 'WATER'"}) {
+        SCOPED_TRACE(mode);
+        Play(Wave(Flat(".S.......G.........."), {}, mode) + Wave(Flat(".S.......F.........."), {}, mode));
+        for (int wave = 0; wave < 2; ++wave) {
+            const float gate = float(wave) * (20 + 50) + 9.5f;
+            Do(fmt::format("place {} 12; down right", gate - 2));
+            ASSERT_TRUE(StepUntil([] { return Hero().win; }));
+            EXPECT_GT(Hero().Position().y, 8);
+            Do("up right");
+            ASSERT_TRUE(StepUntil([] { return !Hero().win; }));
+            EXPECT_TRUE(Hero().grounded);
+            EXPECT_EQ(Level().Won(), wave == 1);
+        }
+    }
+}
+
+TEST_F(GateTest, AWayOverTheRoofOfAGateStaysOpen) {
+    Play(Strip({"", ".....bbbbb..#####", "", "", "", ".S.....G......F"}, R"(b = { kind = "BrickIdle" })") +
+         Strip({".S"}));
+    Do("place 5.5 8; step 5");
+    RunTo(9.5f);
+    Jump();
+    RunTo(16);
+    EXPECT_FALSE(Hero().win);
+    EXPECT_GT(Hero().Position().y, 7.9f);
+}
+
+TEST_F(GateTest, NothingThatHappensOnTheThresholdKeepsTheHeroFromLeaving) {
+    const std::pair<const char*, void (*)()> mishaps[] = {
+        {"a bounce", [] { Hero().AddJump(1); }},
+        {"the chasing wall", [] { Hero().DeadFull(); }},
+    };
+    for (const auto& [what, befall] : mishaps) {
+        SCOPED_TRACE(what);
+        Play(Strip({".S.......F"}));
+        Do("place 8.45 3; step 1");
+        ASSERT_TRUE(Hero().win);
+        befall();
+        EXPECT_TRUE(StepUntil([] { return Level().Won(); }));
+        EXPECT_EQ(DataPlayer::alive, 5);
+    }
+}
+
+TEST_F(GateTest, APauseOnTheLastStepDoesNotUseUpTheFinish) {
+    // One of these has the tap end in the very tick that would carry him into the gate.
+    for (const float x : {8.1f, 8.2f, 8.3f}) {
+        SCOPED_TRACE(x);
+        Play(Strip({".S.......F"}));
+        Do("down right");
+        ASSERT_TRUE(StepUntil([&] { return Hero().Position().x > x; }));
+        Do("tap UIController.ButtonPause; up right");
+        if (!Hero().win) {
+            Tap("SettingManager.ButtonExit");
+            AwaitPlay();
+            Do("down right");
+        }
+        EXPECT_TRUE(StepUntil([] { return Level().Won(); }));
+    }
+}
+
 TEST_F(GateTest, ADeadHeroPassesNoGateAndTheFinishStillWorksAfterwards) {
     Play(Strip({".S.......G.......F"}) + Strip({".S"}));
     Hero().DeadFull();

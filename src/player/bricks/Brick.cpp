@@ -5,10 +5,10 @@
 #include "core/pools/ObjectPoolerManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/tween/Tweens.h"
+#include "player/pickups/AutoCollect.h"
 
 namespace {
 
-constexpr int kCoinWorth = 10;
 constexpr float kBumpHeight = 0.2f, kBumpTime = 0.1f;
 
 }  // namespace
@@ -16,7 +16,7 @@ constexpr float kBumpHeight = 0.2f, kBumpTime = 0.1f;
 void Brick::Start() {
     number = std::max(number, 1);
     collision->OnCollision = {this, &Brick::OnCollision};
-    GameController::instance->ShowGoldTest(number * kCoinWorth);
+    GameController::instance->ShowGoldTest(number * AutoCollect::kCoinValue);
 }
 
 void Brick::OnCollision(Collider& other) {

@@ -21,7 +21,9 @@ constexpr float kShadowFade = 0.5f;
 }  // namespace
 
 void PlayerPlatformerController::DeadFull() {
-    if (GameController::instance->Ended()) return;
+    // Whoever has reached a gate is through it, even if he tumbles off its ledge as he fades.
+    const bool leaving = win && wavestatus != WaveStatus::WalkingIn;
+    if (leaving || GameController::instance->Ended()) return;
     health = 0;
     GameController::instance->DeadHeart();
     StartRoutine(HurtFlash());

@@ -55,7 +55,8 @@ void PlayerPlatformerController::MoveEnd() {
     if (wavestatus == WaveStatus::WalkingIn) return WalkIn();
     if (!fillcheck) {
         fillcheck = std::abs(Position().x - xWin) <= kGateReach;
-        if (fillcheck) Move(kFadingPace * TowardsGate());
+        // Steered at every step, since a bounce on the way takes all his speed.
+        if (fillcheck || grounded) Move((fillcheck ? kFadingPace : kApproachPace) * TowardsGate());
         return;
     }
     fFill = MoveTowards(fFill, 0, (changeWave ? 1 : kFinishFadeRate) * GameController::deltaTime);

@@ -3,7 +3,6 @@
 #include "player/hero/PlayerPlatformerController.h"
 
 void Carrier::OnEnable() {
-    stoodOn = false;
     deck->SetEnabled(true);
     sensor->OnCollision = {this, &Carrier::Board};
     sensor->ExitCollision = {this, &Carrier::Leave};

@@ -23,6 +23,8 @@ protected:
     bool HeroIsAbove() const;
 
 private:
+    /// Switched off under its rider, as at a change of wave, it never hears him leave.
+    void OnDisable() override { stoodOn = false; }
     void Board();
     void Leave();
     void GiveWay();

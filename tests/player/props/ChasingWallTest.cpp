@@ -1,15 +1,22 @@
 #include "PropTest.h"
 #include "engine/camera/Camera.h"
 #include "player/traps/Death.h"
+#include "support/WindowTest.h"
 
 namespace {
 
-class ChasingWallTest : public PropTest {
-protected:
-    static Death& Wall() { return *Death::instance; }
-    static Animation Mood() { return Wall().Object().Find("head")->Get<Rig>()->Current(); }
-    static float Teeth() { return Wall().Object().Get<Collider>()->Bounds().max.x; }
-};
+Death& Wall() {
+    return *Death::instance;
+}
+Animation Mood() {
+    return Wall().Object().Find("head")->Get<Rig>()->Current();
+}
+float Teeth() {
+    return Wall().Object().Get<Collider>()->Bounds().max.x;
+}
+
+using ChasingWallTest = PropTest;
+using ChasingWallInTheWholeGame = WindowTest;
 
 TEST_F(ChasingWallTest, AnEndlessRunStartsKillsRestartsFromTheCheckpointAndIsWon) {
     const char* run = R"(
@@ -50,6 +57,28 @@ TEST_F(ChasingWallTest, AnEndlessRunStartsKillsRestartsFromTheCheckpointAndIsWon
         EXPECT_EQ(Mood(), "lose");
         EXPECT_EQ(TimesHeard("DeathEndlessWin"), 1);
         EXPECT_EQ(TimesHeard("DeathEndlessLose"), 1);
+    }
+}
+
+// Only the whole game stretches the wall's lead on a tall screen.
+TEST_F(ChasingWallInTheWholeGame, ItKeepsTheSameDistanceOnEveryScreen) {
+    for (const auto& [size, lead] : {std::pair{"1024x768", 17 * 4 / 3.f}, {"1280x720", 17}, {"1600x720", 17}}) {
+        SCOPED_TRACE(size);
+        screenSize = size;
+        Preset("Alive", 3);
+        Enter(Wave(Flat("...........S..................C..............#.............."), {}, "mode = 'ENDLESS'"));
+        EXPECT_NEAR(Level().distanceEndless, lead, 0.01f);
+        for (const float start : {11.5f, 30.5f}) {
+            AwaitPlay();
+            ASSERT_TRUE(Hero().Live() && !Hero().dead) << "the chase began without him";
+            EXPECT_NEAR(Teeth(), start - 6.6f, 0.15f);
+            while (Hero().Position().x < 44) {
+                Step();
+                ASSERT_FALSE(Hero().dead);
+                ASSERT_GT(Teeth(), Camera::View().min.x + 2);
+            }
+            ASSERT_TRUE(StepUntil([] { return Hero().dead; }, 2 * kSecond));
+        }
     }
 }
 

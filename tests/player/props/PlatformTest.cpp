@@ -121,6 +121,35 @@ TEST_F(PlatformTest, SteppingBetweenTwoPlatformsKeepsTheHeroOnTheOneUnderHim) {
     }
 }
 
+TEST_F(PlatformTest, ARiderWhoIsCarriedThroughAGateLeavesHisPlatformBehindForGood) {
+    const char* ferry = R"(
+.....p..................
+.S........G.............
+############............
+)";
+    for (const char* legend : {R"(p = { kind = "Platform", width = 9, movePath = [[14, 0]] })",
+                               R"(p = { kind = "PlatformAuto", width = 9, speed = 1 })",
+                               R"(p = { kind = "PlatformOneWay", width = 2, movePath = [[14, 0]] })"}) {
+        SCOPED_TRACE(legend);
+        Play(Wave(ferry, legend) + Wave(Flat(".S......p..............."), R"(p = { kind = "Platform" })"));
+        Board();
+        ASSERT_TRUE(StepUntil([] { return Hero().win; }));
+        EXPECT_TRUE(Riding());
+        AwaitPlay();
+        EXPECT_FALSE(Riding());
+        EXPECT_NEAR(At().x, Level().checkPoint.x + 2, 0.5f);
+        EXPECT_EQ(DataPlayer::alive, 5);
+        EXPECT_EQ(FindActive<Chain>().size(), 1u);
+
+        DropAt(Find<Carrier>(1).Position() + Vec2{0, 0.5f});
+        EXPECT_TRUE(Riding());
+        Jump();
+        Step(6);
+        EXPECT_FALSE(Riding());
+        EXPECT_TRUE(Hero().Object().ActiveInHierarchy());
+    }
+}
+
 TEST_F(PlatformTest, ADeckThatPressesTheHeroAgainstTerrainLetsHimThrough) {
     struct Case {
         const char* way;

@@ -18,6 +18,8 @@ namespace {
 /// Higher than an air jump, so that nobody misses a flag by leaping over it.
 constexpr int kFlagReach = 6;
 constexpr float kGateWidth = 1.6f;
+/// Under an open sky a gate reaches this far above its wave, which is more than any spring throws.
+constexpr int kGateSkyReach = 20;
 
 void StandOnGround(GameObject& object, const Placement& placement) {
     object.SetPosition(object.Position() - Vec2{0, float(placement.RequireGround())});
@@ -48,10 +50,15 @@ void BuildCheckPoint(GameObject& object, Placement& placement) {
     }
 }
 
-/// The trigger of either gate, and the sparks that drift up in its doorway.
-void AddPassage(GameObject& object, const Placement& placement, float height) {
+/// The trigger of either gate, which goes up to the ceiling so that nobody leaps or swims over it, and the
+/// sparks that drift up in its doorway.
+void AddPassage(GameObject& object, const Placement& placement) {
     StandOnGround(object, placement);
-    AddTrigger(object, Layers::kZone, StandingBox({kGateWidth, height}));
+    const WaveFile& wave = placement.Wave();
+    const int sky = wave.grid.Height() + kGateSkyReach;
+    const int height =
+        placement.RequireGround() + 1 + wave.Clearance(placement.thing.cell, {0, 1}, sky).value_or(sky);
+    AddTrigger(object, Layers::kZone, StandingBox({kGateWidth, float(height)}));
     const ParticleStyle sparks{.picture = Picture("world/effects/sparkle"),
                                .rate = 4,
                                .life = {0.9f, 1.4f},
@@ -65,7 +72,7 @@ void AddPassage(GameObject& object, const Placement& placement, float height) {
 
 void BuildGate(GameObject& object, Placement& placement) {
     if (!placement.site.nextStart) placement.Fail("there is no next wave for this gate to lead to");
-    AddPassage(object, placement, 2.4f);
+    AddPassage(object, placement);
     // Its arrow points away from where the hero came in.
     if (placement.thing.cell.x < placement.Wave().start.x) object.SetLocalScale({-1, 1});
     const std::string_view skin = NameOf(CurrentTheme());
@@ -77,7 +84,7 @@ void BuildGate(GameObject& object, Placement& placement) {
 }
 
 void BuildFinishGate(GameObject& object, Placement& placement) {
-    AddPassage(object, placement, 3);
+    AddPassage(object, placement);
     const Picture doorway("world/gates/finishDoorway"), arch("world/gates/finishArch");
     auto& gate = object.Add<FinishGate>();
     gate.p1 = object.Add<Sprite>(doorway, DrawOrder::kTracks);
