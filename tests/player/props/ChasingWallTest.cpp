@@ -62,11 +62,13 @@ TEST_F(ChasingWallTest, AnEndlessRunStartsKillsRestartsFromTheCheckpointAndIsWon
 
 // Only the whole game stretches the wall's lead on a tall screen.
 TEST_F(ChasingWallInTheWholeGame, ItKeepsTheSameDistanceOnEveryScreen) {
-    for (const auto& [size, lead] : {std::pair{"1024x768", 17 * 4 / 3.f}, {"1280x720", 17}, {"1600x720", 17}}) {
+    for (const auto& [size, lead] :
+         {std::pair{"1024x768", 17 * 4 / 3.f}, {"1280x720", 17}, {"1600x720", 17}}) {
         SCOPED_TRACE(size);
         screenSize = size;
         Preset("Alive", 3);
-        Enter(Wave(Flat("...........S..................C..............#.............."), {}, "mode = 'ENDLESS'"));
+        Enter(Wave(Flat("...........S..................C..............#.............."), {},
+                   "mode = 'ENDLESS'"));
         EXPECT_NEAR(Level().distanceEndless, lead, 0.01f);
         for (const float start : {11.5f, 30.5f}) {
             AwaitPlay();
