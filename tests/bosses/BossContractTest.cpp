@@ -119,6 +119,25 @@ TEST_P(EveryBoss, KilledInAnyPhaseOfAnySkillWinsTheLevelOnce) {
     }
 }
 
+TEST_P(EveryBoss, LastsThirtyToNinetySecondsAgainstAHeroWhoKeepsBouncingAndCannotBeHurt) {
+    for (int seed = 1; seed <= 5; ++seed) {
+        EnterArena(seed);
+        AwaitPlay();
+        Hero().col->SetEnabled(false);
+        int ticks = 0;
+        for (; !opponent->Dying() && ticks < 90 * kSecond; ++ticks) {
+            const float away = BossAt().x - Hero().Position().x;
+            Do(away > 0.3f    ? "up left; down right"
+               : away < -0.3f ? "up right; down left"
+                              : "up left; up right");
+            Do(Hero().grounded && std::abs(away) < 3 && ticks % 2 == 0 ? "down jump" : "up jump");
+            Step();
+        }
+        EXPECT_TRUE(opponent->Dying()) << "seed " << seed;
+        EXPECT_GE(ticks, 30 * kSecond) << "seed " << seed;
+    }
+}
+
 TEST_P(EveryBoss, NeverSticksNorLeavesHisArenaInTenMinutes) {
     for (int seed = 1; seed <= 3; ++seed) {
         EnterArena(seed);

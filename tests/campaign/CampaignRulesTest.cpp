@@ -172,6 +172,9 @@ TEST_P(EveryMap, HasEveryModeAndEndsInAnArena) {
     EXPECT_EQ(Count(arena, "Star"), 0u);
     EXPECT_EQ(wave.Clearance({wave.start.x + 10, wave.start.y}, {0, -1}, 1), 0)
         << "a respawn may be moved there";
+    const int width = wave.Clearance(wave.start, {-1, 0}, 30).value_or(30) + 1 +
+                      wave.Clearance(wave.start, {1, 0}, 30).value_or(30);
+    EXPECT_TRUE(width >= 24 && width <= 30) << "the arena is " << width << " wide";
 }
 
 TEST_P(EveryMap, UsesItsNewKindsTwiceAndNoLaterOnes) {

@@ -91,16 +91,17 @@ T& AddProp(GameObject& boss, std::string_view rig) {
     return prop;
 }
 
-// Hit points are set by how long a fight should last: a boss who stays within reach needs more of them.
+// Hit points are set so that a fight lasts 30 s even for a hero who never stops bouncing; a boss who is
+// often out of reach needs fewer of them, and one whose skills are long rests longer.
 void BuildRooster(GameObject& object, Placement& placement) {
-    auto& rooster = AddBoss<BossRooster>(object, placement, {Theme::Forest, 32, 1.7f, 2});
+    auto& rooster = AddBoss<BossRooster>(object, placement, {Theme::Forest, 38, 1.7f, 2});
     rooster.speedSkill1 = 6.5f;
     rooster.speedSkill2 = 5;
     rooster.speedSkill3 = 9;
 }
 
 void BuildWolf(GameObject& object, Placement& placement) {
-    auto& wolf = AddBoss<BossWolf>(object, placement, {Theme::Snow, 26, 1.6f, 2.2f});
+    auto& wolf = AddBoss<BossWolf>(object, placement, {Theme::Snow, 36, 2.2f, 2.2f});
     wolf.maxjump = 12;  // Out of sight on every screen, where he moves over the hero.
     wolf.jumpspeed = 4.5f;
     wolf.landingspeed = 13;
@@ -116,10 +117,10 @@ void BuildWolf(GameObject& object, Placement& placement) {
 }
 
 void BuildKuma(GameObject& object, Placement& placement) {
-    auto& bear = AddBoss<BossKuma>(object, placement, {Theme::Cave, 34, 1.4f, 2});
-    bear.speedSkill1 = 5.5f;
-    bear.speedSkill2 = 9;
-    bear.speedSkill3 = 9;
+    auto& bear = AddBoss<BossKuma>(object, placement, {Theme::Cave, 42, 1, 2.6f});
+    bear.speedSkill1 = 6;
+    bear.speedSkill2 = 10;
+    bear.speedSkill3 = 9.5f;
     bear.radius = 1;
     bear.player = Layers::kHeroBody;
     bear.colHammerhand = AddWeapon(bear, Shape::Box({0.56f, 0.86f}), bear.effectPlaceHammer);
@@ -128,18 +129,18 @@ void BuildKuma(GameObject& object, Placement& placement) {
 }
 
 void BuildBoar(GameObject& object, Placement& placement) {
-    auto& boar = AddBoss<BossBoar>(object, placement, {Theme::House, 28, 1.3f, 2.4f});
-    boar.speedRun = 7.5f;
-    boar.speedRun2 = 10;
+    auto& boar = AddBoss<BossBoar>(object, placement, {Theme::House, 37, 2.6f, 2});
+    boar.speedRun = 6.5f;
+    boar.speedRun2 = 9;
     boar.radius = 0.75f;
     boar.player = Layers::kHeroBody;
 }
 
 void BuildPharaoh(GameObject& object, Placement& placement) {
-    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 30, 1.2f, 2.4f});
-    pharaoh.speedRun = 7;
-    pharaoh.speedSkill2 = 8;
-    pharaoh.speedSkill3 = 4.5f;
+    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 42, 1, 2.4f});
+    pharaoh.speedRun = 8;
+    pharaoh.speedSkill2 = 9;
+    pharaoh.speedSkill3 = 4.6f;
     const Shape blade = Shape::Box({0.6f, 0.26f});
     pharaoh.weapon = AddWeapon(pharaoh, blade, "tip");
     pharaoh.weapon->SetEnabled(true);
