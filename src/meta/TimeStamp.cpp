@@ -16,8 +16,12 @@ constexpr Ticks kLatest = local_days{year(10000) / January / 1} - kYearOne;
 
 }  // namespace
 
+std::string TimeStamp::Text(Device::LocalTime moment) {
+    return std::to_string(Ticks(moment - kYearOne).count());
+}
+
 void TimeStamp::StoreNow(std::string_view key) {
-    Store::SetString(key, std::to_string(Ticks(Device::Current().Now() - kYearOne).count()));
+    Store::SetString(key, Text(Device::Current().Now()));
 }
 
 Device::LocalTime TimeStamp::Read(std::string_view key) {

@@ -7,6 +7,7 @@
 
 namespace TimeStamp {
 
+std::string Text(Device::LocalTime moment);
 void StoreNow(std::string_view key);
 /// A stamp that is absent or no moment at all reads as the year 1: long ago.
 Device::LocalTime Read(std::string_view key);

@@ -47,9 +47,12 @@ TEST_F(RewardBoxTest, AnUnknownSortGivesNothingAndAHugeAmountDoesNotWrapAround) 
     EXPECT_EQ(Stored(), (Purse{0, 0, 0}));
 
     OpenDaily({2'000'000'000, "coins"});
+    const Rig& box = *Find<PopupCollectedReward>().skeletonDisplay;
+    EXPECT_EQ(box.color.a, 0) << "the box that was opened last time does not show";
     Tap("PopupCollectedReward.Video");
     WatchAd();
-    EXPECT_EQ(Store::GetInt("Coin"), std::numeric_limits<int>::max());
+    EXPECT_EQ(Store::GetInt("Coin"), DataPlayer::kLargestCount);
+    EXPECT_EQ(box.color.a, 1);
 }
 
 TEST_F(RewardBoxTest, AMissionsSlotsCountInTurnAndClosingShowsThemAllDoubled) {

@@ -74,3 +74,23 @@ TEST_F(ShopTest, ACooldownIsRebuiltFromItsStamp) {
         Find<PopupShop>().SetActive(false);
     }
 }
+
+TEST_F(ShopTest, ARowOfOffersScrollsOnlyWhenItIsTooLongAndComesBackToRest) {
+    Open(PopupShop::kPowerUpTab);
+    Await("PopupShop.Exit");
+    auto& shop = Find<PopupShop>();
+    const auto pull = [&] {
+        Drag(*shop.tap2, {-200, 0});
+        return shop.grid2->LocalPosition().x;
+    };
+    EXPECT_EQ(pull(), 0);
+    shop.grid2->Get<RectTransform>()->size.x += 800;
+    EXPECT_LT(pull(), -199);
+    Tap("PopupShop.ButtonCoin");
+    Tap("PopupShop.ButtonPowerUp");
+    EXPECT_EQ(shop.grid2->LocalPosition().x, 0);
+    pull();
+    Tap("PopupShop.Exit");
+    Step(kSecond);
+    EXPECT_EQ(shop.grid2->LocalPosition().x, 0);
+}

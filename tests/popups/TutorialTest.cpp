@@ -34,6 +34,7 @@ TEST_F(TutorialTest, PlaysFromItsIntroThroughItsRewardToTheMap) {
     Tap("PopupTutorial.TapToContinue");
     EXPECT_EQ(Stored(), (Purse{2000, 15, 3}));
     EXPECT_EQ(Store::GetInt("FirstPlay"), 1);
+    Do("back");  // It must not pause the level under the story.
     for (int page = 1; page <= 3; ++page) ASSERT_TRUE(StepUntil([&] { return Page() == page; }));
     AwaitScene("MapScene");
     EXPECT_EQ(TimesSent("DONE_TUTORIAL"), 1);

@@ -91,6 +91,8 @@ TEST_F(WinTest, RatingIsRememberedOpensTheStoreAndGoesOn) {
     GameConfig::Instance->percentRate = {0, 0, 1, 1, 100};
     RunToWin();
     Tap("PopupWin.ButtonRestart");
+    Do("back; step 2");
+    EXPECT_EQ(Time::Scale(), 1) << "a pause under the prompt would freeze the way out";
     Tap("PopupRate.Rate");
     EXPECT_THAT(Buttons(), IsEmpty());
     ASSERT_TRUE(StepUntil([&] { return levelLoads == 2; }));

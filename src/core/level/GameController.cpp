@@ -52,8 +52,9 @@ void GameController::Start() {
 void GameController::Update() {
     deltaTime = Time::Delta();
     const bool covered = LoadingSceneCanvas::Instance && LoadingSceneCanvas::Instance->Covering();
+    // A won level is back in play under its rate prompt, and a pause there would freeze the way out.
     if (Input::KeyPressed(Key::Back) && !covered && state == State::play && !panelPause->ActiveSelf() &&
-        !tutorial)
+        !tutorial && !won)
         uiController->ButtonPause();
 }
 

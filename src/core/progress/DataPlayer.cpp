@@ -12,15 +12,12 @@ namespace {
 
 using Species = DataPlayer::Species;
 
-/// Far from overflowing, whatever play adds to it.
-constexpr int kLargestCount = 999'999'999;
-
 struct Counter {
     Species species;
     std::string_view key;
     int* value;
     int firstRun = 0;
-    int most = kLargestCount;
+    int most = DataPlayer::kLargestCount;
 };
 
 /// All but the tutorial phase, which a first run leaves alone.

@@ -20,6 +20,8 @@ public:
     };
 
     static constexpr int kLoudestStep = 5;
+    /// Far from overflowing, whatever play adds to it.
+    static constexpr int kLargestCount = 999'999'999;
 
     /// The newest version that a push message has announced, and its notice.
     static inline std::string version_Update, title_Update, message_Update, link_Update;

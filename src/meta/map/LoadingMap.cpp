@@ -1,6 +1,10 @@
 #include "meta/map/LoadingMap.h"
 
+#include <fmt/format.h>
+
+#include "core/kit/Debug.h"
 #include "core/sound/SoundManager.h"
+#include "engine/camera/Screen.h"
 #include "engine/tween/Tweens.h"
 
 namespace {
@@ -11,6 +15,10 @@ constexpr float kClearance = 100;
 void LoadingMap::Awake() {
     Instance = this;
     SwitchPanels(true);
+}
+
+void LoadingMap::Start() {
+    DEBUG::Log("LoadingMap", fmt::format("width = {} height = {}", Screen::Pixels().x, Screen::Pixels().y));
 }
 
 void LoadingMap::AnimShow(Callback<> animShowCompleted) {

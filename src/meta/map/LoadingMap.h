@@ -24,6 +24,8 @@ public:
     void Show() const;
     /// Follows a drag of that length, in either direction.
     void UpdatePosition(float difference);
+    /// They stay where the drag left them, until the pager has settled.
+    void OnEndDrag() {}
 
 private:
     struct Panel {
@@ -32,6 +34,7 @@ private:
     };
 
     void Awake() override;
+    void Start() override;
     std::array<Panel, 4> Panels() const;
     void SwitchPanels(bool on) const;
     /// Gives the last panel's move.

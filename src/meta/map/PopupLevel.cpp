@@ -47,13 +47,14 @@ void PopupLevel::ShowPopup() {
     star1->SetActive(level.numberStar >= 1);
     star2->SetActive(level.numberStar >= 2);
     star3->SetActive(level.numberStar >= 3);
+    leaving = false;
     SetActive(true);
     StartRoutine(Drop());
     PlaySound(&SoundManager::ShowPopup);
 }
 
 void PopupLevel::HidePopup(bool isAnim) {
-    if (!Live()) return;
+    if (!Live() || std::exchange(leaving, true)) return;
     HUDMap::Instance->HideBgAlpha();
     StopMoving();
     if (!isAnim) return SetActive(false);
@@ -62,7 +63,7 @@ void PopupLevel::HidePopup(bool isAnim) {
 }
 
 void PopupLevel::OnPlayClick() {
-    Ads::InterstitialByChance(&PercentAds::playAdsPercent, {this, &PopupLevel::Play});
+    if (!leaving) Ads::InterstitialByChance(&PercentAds::playAdsPercent, {this, &PopupLevel::Play});
 }
 
 void PopupLevel::Play() {

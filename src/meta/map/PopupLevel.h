@@ -24,4 +24,6 @@ private:
     void StopMoving();
     Routine Drop() const;
     Routine Lift() const;
+
+    bool leaving = false;  // It takes no more presses.
 };

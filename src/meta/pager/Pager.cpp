@@ -20,13 +20,13 @@ void Pager::SetPagePositions(Vec2 pageSize) {
 
 void Pager::SetPage(int index) {
     if (pagePositions.empty()) return;
-    currentPage = std::clamp(index, 0, LastPage());
+    SetCurrentPage(index);
     View().content->SetAnchoredPosition(pagePositions[size_t(currentPage)]);
 }
 
 void Pager::LerpToPage(int index) {
     if (pagePositions.empty()) return;
-    currentPage = std::clamp(index, 0, LastPage());
+    SetCurrentPage(index);
     lerp = true;
 }
 

@@ -20,6 +20,8 @@ public:
     Ref<GameObject> pageSelectionIcons;  ///< Optional; its children are the page dots.
 
     int CurrentPage() const { return currentPage; }
+    /// Within the pages; the content does not move.
+    void SetCurrentPage(int index) { currentPage = std::clamp(index, 0, std::max(LastPage(), 0)); }
 
 protected:
     /// Lays the pages out, that far apart along the view's direction, and shows `startingPage`.

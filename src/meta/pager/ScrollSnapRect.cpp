@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/kit/Debug.h"
 #include "core/progress/Database.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
@@ -28,6 +29,9 @@ void ScrollSnapRect::Awake() {
         Log::Warning("Confusing setting of horizontal/vertical direction. Default set to horizontal.");
     startingPage = Database::Instance->mapPlaying;
     SetPagePositions({Screen::kCanvasWidth, ViewSize().y});
+    const Vec2 whole = View().content->size;
+    DEBUG::Log("_container", fmt::format("width = {} horizontal = {} size = {} x {}", Screen::kCanvasWidth,
+                                         View().horizontal, whole.x, whole.y));
     if (nextButton) nextButton->Get<Button>()->Bind<&ScrollSnapRect::OnNextClick>(*this);
     if (prevButton) prevButton->Get<Button>()->Bind<&ScrollSnapRect::OnPreviousClick>(*this);
     SetActivePage(currentPage, true);
@@ -42,6 +46,7 @@ void ScrollSnapRect::Update() {
 }
 
 void ScrollSnapRect::ShowItemLevelPageCurrent() {
+    DEBUG::Log(Object().name, fmt::format("page = {} oldPage = {}", currentPage, oldPage));
     const bool isPageChanged = std::exchange(oldPage, currentPage) != currentPage;
     if (onScollSnapRect) onScollSnapRect->OnChangePageCompleted(*Pages()[size_t(currentPage)], isPageChanged);
 }
@@ -53,6 +58,8 @@ void ScrollSnapRect::OnDrag(const PointerEvent&) {
 void ScrollSnapRect::OnEndDrag(const PointerEvent&) {
     const float distance = DragDistance();
     const int nearest = GetNearestPage();
+    DEBUG::Log(Object().name,
+               fmt::format("difference = {} swipe = {} nearest = {}", distance, IsSwipe(), nearest));
     if (IsSwipe() || (nearest == currentPage && std::abs(distance) > LoadingMap::kClosingDrag)) {
         TurnBehindCurtains(distance > 0);
     } else {
@@ -107,6 +114,7 @@ void ScrollSnapRect::DeActivePreNextPage() const {
 }
 
 void ScrollSnapRect::RemoveIconPageSelection() {
+    if (!pageSelectionIcons) return;
     const auto dots = pageSelectionIcons->Children();
     const auto remove = [](GameObject& dot) {
         dot.SetParent(nullptr);  // It must not count for the rest of this tick.

@@ -17,12 +17,14 @@ Routine GiftBox::Open() {
     Darken(0);
     Tweens::Kill(*prize);
     prize->SetLocalScale(0);
+    skeletonDisplay->color = kWhite.WithAlpha(0);  // It still stands open from the last time.
     tab->SetLocalScale(0);
     tab->SetActive(true);
     co_await ScalePanel(openScale, speedShowHide);
     fog->SetActive(false);
     if (!gift->ActiveSelf()) co_return;
     Flourish::Scale(*prize, 1, 0.3f).SetDelay(kLidOff).SetEase(Ease::OutBack);
+    skeletonDisplay->color = kWhite;
     co_await skeletonDisplay->PlayOnce(start);
     skeletonDisplay->Loop(idle);
 }

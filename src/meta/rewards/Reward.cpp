@@ -1,6 +1,6 @@
 #include "meta/rewards/Reward.h"
 
-#include <limits>
+#include <algorithm>
 
 #include <fmt/format.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 // An amount from the remote configuration can be anything.
 void Add(int& counter, int amount, DataPlayer::Species species) {
-    counter = int(std::clamp<int64_t>(int64_t(counter) + amount, 0, std::numeric_limits<int>::max()));
+    counter = int(std::clamp<int64_t>(int64_t(counter) + amount, 0, DataPlayer::kLargestCount));
     DataPlayer::Set(species);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/DataString.h"
 #include "core/config/GameConfig.h"
+#include "core/kit/Debug.h"
 #include "core/progress/DataPlayer.h"
 #include "meta/TimeStamp.h"
 #include "services/ads/Ads.h"
@@ -35,8 +36,9 @@ void ButtonShop::OnApplicationPause(bool paused) {
     paused ? coroutine.Stop() : CheckCooldown();
 }
 
-void ButtonShop::WatchVideo() {
-    if (!Offer().cooling && Ads::IsVideoReady()) Ads::WatchVideo({this, &ButtonShop::Watched});
+void ButtonShop::WatchVideo(Callback<> closedEarly) {
+    if (!Offer().cooling && Ads::IsVideoReady())
+        Ads::WatchVideo({this, &ButtonShop::Watched}, std::move(closedEarly));
 }
 
 void ButtonShop::Watched() {
@@ -50,6 +52,18 @@ void ButtonShop::Watched() {
 
 void ButtonShop::CheckCooldown() {
     if (equipment == Equipment::buy || !Offer().cooling || !GameConfig::Instance) return;
+    equipment == Equipment::coinVideo ? CheckCoin() : CheckBumerang();
+}
+
+void ButtonShop::CheckCoin() {
+    const std::string_view key = Offer().stampKey;
+    DEBUG::Log(Object().name, " CheckCoin now = " + TimeStamp::Text(Device::Current().Now()));
+    DEBUG::Log(Object().name, " CheckCoin old = " + TimeStamp::Text(TimeStamp::Read(key)));
+    DEBUG::Log(Object().name, " CheckCoin span = " + std::to_string(TimeStamp::SecondsSince(key)));
+    ResumeCountdown();
+}
+
+void ButtonShop::ResumeCountdown() {
     const double left = *GameConfig::Instance.*Offer().cooldown - TimeStamp::SecondsSince(Offer().stampKey);
     StartCountdown(int(std::clamp<double>(left, 0, std::numeric_limits<int>::max())));
 }

@@ -17,8 +17,11 @@ public:
     Reward Goods() const;
 
     void BuyByGold() { PopupShop::instance->BuyByGold(sort, price); }
-    void CoinVideo() { WatchVideo(); }
-    void BumVideo() { WatchVideo(); }
+    void CoinVideo() { WatchVideo({this, &ButtonShop::CoinFalse}); }
+    void BumVideo() { WatchVideo({this, &ButtonShop::BumFalse}); }
+    /// A video that is cut short gives nothing, and starts no cooldown.
+    void CoinFalse() {}
+    void BumFalse() {}
 
 private:
     struct FreeOffer;
@@ -26,9 +29,12 @@ private:
     void OnEnable() override { CheckCooldown(); }
     void OnApplicationPause(bool paused) override;
     const FreeOffer& Offer() const;
-    void WatchVideo();
+    void WatchVideo(Callback<> closedEarly);
     void Watched();
     void CheckCooldown();
+    void CheckCoin();
+    void CheckBumerang() { ResumeCountdown(); }
+    void ResumeCountdown();
     void SetCooling(bool cooling) const;
     void StartCountdown(int seconds);
     Routine CountDown(int seconds);

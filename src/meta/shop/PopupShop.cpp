@@ -4,6 +4,14 @@
 #include "core/sound/SoundManager.h"
 #include "services/analytics/ProjectFirebase.h"
 
+namespace {
+
+void ScrollTo(Ref<GameObject> grid, float x) {
+    if (grid) grid->SetLocalPosition({x, grid->LocalPosition().y});
+}
+
+}  // namespace
+
 Reward PopupShop::Goods(Item item) {
     return item == kOneLife ? Reward{SpeciesReward::Alive, 1} : Reward{SpeciesReward::Boomerang, 10};
 }
@@ -19,10 +27,17 @@ void PopupShop::ShowPopUp(int get, Callback<> gameControllerCallback) {
 }
 
 void PopupShop::OnEnable() {
+    defaultScroll1 = grid1->LocalPosition().x;
+    defaultScroll2 = grid2->LocalPosition().x;
     Select(std::exchange(sort, kCoinTab));
     ShowCounters();
     StartRoutine(DropIn());
     PlaySound(&SoundManager::ShowPopup);
+}
+
+void PopupShop::OnDisable() {
+    ScrollTo(grid1, defaultScroll1);
+    ScrollTo(grid2, defaultScroll2);
 }
 
 void PopupShop::Exit() {
@@ -39,12 +54,14 @@ Routine PopupShop::Leave() {
 void PopupShop::ButtonCoin() {
     if (tap1->ActiveSelf()) return;
     Select(kCoinTab);
+    ScrollTo(grid1, defaultScroll1);
     SendLogEvent("SHOP_CLICK_TAP_COIN");
 }
 
 void PopupShop::ButtonPowerUp() {
     if (tap2->ActiveSelf()) return;
     Select(kPowerUpTab);
+    ScrollTo(grid2, defaultScroll2);
     SendLogEvent("SHOP_CLICK_TAP_POWER");
 }
 

@@ -14,7 +14,8 @@ public:
 
     Ref<Image> coin, powerUp;  ///< The tabs' buttons.
     Picture coinOn, coinOff, powerUpOn, powerUpOff;
-    Ref<GameObject> tap1, tap2;  ///< Their pages.
+    Ref<GameObject> tap1, tap2;    ///< Their pages.
+    Ref<GameObject> grid1, grid2;  ///< The pages' rows of offers, which scroll sideways.
     Ref<Text> aliveText, coinText, boomerangText;
     Ref<EffectText> warning;
     Ref<GiftShop> giftPopup;
@@ -34,9 +35,11 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void Select(Tab chosen) const;
     void ShowCounters() const;
     Routine Leave();
 
-    Tab sort = kCoinTab;  // For the next opening.
+    Tab sort = kCoinTab;                           // For the next opening.
+    float defaultScroll1 = 0, defaultScroll2 = 0;  // Where the grids rest.
 };

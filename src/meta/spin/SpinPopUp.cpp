@@ -30,7 +30,12 @@ void SpinPopUp::Notification() {
     Instance = this;
     const bool ready = SecondsLeft() <= 0;
     notification->SetActive(ready);
-    show = ready && Random::Play().Chance(GameConfig::Instance->percentShowSpin);
+    show = false;
+    if (ready) ShowPopup();
+}
+
+void SpinPopUp::ShowPopup() {
+    show = Random::Play().Chance(GameConfig::Instance->percentShowSpin);
 }
 
 void SpinPopUp::Start() {
@@ -54,7 +59,7 @@ void SpinPopUp::OnEnable() {
 
 void SpinPopUp::OnApplicationPause(bool paused) {
     // A turning wheel looks at the clock itself, when it stops.
-    if (!Live() || speedCheck != WheelPhase::Stopped) return;
+    if (speedCheck != WheelPhase::Stopped) return;
     paused ? routine.Stop() : TimeCheck();
 }
 

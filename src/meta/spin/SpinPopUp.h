@@ -52,6 +52,8 @@ private:
     void OnApplicationPause(bool paused) override;
     void FixedUpdate() override;
 
+    /// Sets `show` by chance.
+    static void ShowPopup();
     void TimeCheck();
     Routine Cooldown(int get);
     void SetLook(Look look) const;

@@ -19,11 +19,13 @@ void PopupLose::Info(int getstar, int getcoin) {
 Routine PopupLose::Show() {
     co_await Arrive();
     PlaySound(&SoundManager::LoseSound);
-    if (BossLevel()) {
-        co_await skeletonDisplay->PlayOnce(animation);
-        skeletonDisplay->Loop(idle);
-    }
+    if (BossLevel()) co_await Anim();
     co_await ShowButton();
+}
+
+Routine PopupLose::Anim() const {
+    co_await skeletonDisplay->PlayOnce(animation);
+    skeletonDisplay->Loop(idle);
 }
 
 Routine PopupLose::ShowButton() {
@@ -35,7 +37,11 @@ Routine PopupLose::ShowButton() {
     fog->SetActive(true);
     co_await Flourish::PopIn(offered ? *videoOn : *videoOff, kFromScale, speedButton, !offered);
     fog->SetActive(false);
-    if (offered) co_await Flourish::Wiggle(*videoOn);
+    if (offered) co_await EffectVideo();
+}
+
+Routine PopupLose::EffectVideo() const {
+    return Flourish::Wiggle(*videoOn);
 }
 
 void PopupLose::ButtonVideoX2() {
@@ -56,12 +62,12 @@ void PopupLose::GiveGift() {
 }
 
 void PopupLose::ButtonMainMenu() {
-    Leave(&PercentAds::menuLoseAdsPercent, LoadMap);
+    Leave(&PercentAds::menuLoseAdsPercent, MainMenu);
     SendLogEvent("POPUP_FAIL_CLICK_MENU");
 }
 
 void PopupLose::ButtonRestart() {
-    Leave(&PercentAds::replayLoseAdsPercent, LoadLevel);
+    Leave(&PercentAds::replayLoseAdsPercent, Restart);
     SendLogEvent("POPUP_FAIL_CLICK_REPLAY");
 }
 

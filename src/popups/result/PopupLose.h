@@ -26,7 +26,9 @@ public:
 private:
     void OnEnable() override { StartRoutine(Show()); }
     Routine Show();
+    Routine Anim() const;
     Routine ShowButton();
+    Routine EffectVideo() const;
     void GiveGift();
     void Leave(int PercentAds::*chance, void (*load)());
 };

@@ -43,7 +43,7 @@ void PopupWin::ButtonMainMenu() {
 }
 
 void PopupWin::ButtonRestart() {
-    Leave({this, LoadLevel}, "POPUP_WELL_DONE_CLICK_REPLAY");
+    Leave({this, Restart}, "POPUP_WELL_DONE_CLICK_REPLAY");
 }
 
 void PopupWin::ButtonNext() {
@@ -76,12 +76,15 @@ void PopupWin::AskToRateThen(const Callback<>& action) const {
 }
 
 void PopupWin::MainMenu() {
-    if (!BossLevel() || !story) return LoadMap();
+    BossLevel() && story ? Story() : ResultPopup::MainMenu();
+}
+
+void PopupWin::Story() const {
     StopSound();
     story->SetActive(true);
 }
 
 void PopupWin::Next() {
     if (Database::Instance) Database::Instance->GetNextLevel();
-    BossLevel() ? MainMenu() : LoadLevel();
+    BossLevel() ? MainMenu() : Restart();
 }

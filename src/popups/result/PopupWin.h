@@ -33,12 +33,14 @@ private:
     void OnEnable() override;
     Routine Show();
     Routine ShowStar();
+    Routine ShowGoldWin();
     Routine Number();
     Routine Time();
     void CountTen();
     Routine ShowButtonWin();
     void OnEffectFull();
     Routine OfferDoubling();
+    Routine EffectX2() const;
     void OnEffectStar();
     void OffEffect();
     Routine EffectStars();
@@ -50,6 +52,7 @@ private:
     void Leave(const Callback<>& action, std::string_view event);
     void AskToRateThen(const Callback<>& action) const;
     void MainMenu();
+    void Story() const;
     void Next();
 
     int level = 0, star = 0, gold = 0, time = 0;

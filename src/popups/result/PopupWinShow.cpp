@@ -27,8 +27,7 @@ Routine PopupWin::Show() {
         fontSkeleton->SetActive(true);
     } else {
         co_await ShowStar();
-        co_await Number();
-        if (time > 0) co_await Time();
+        co_await ShowGoldWin();
     }
     co_await ShowButtonWin();
 }
@@ -41,6 +40,11 @@ Routine PopupWin::ShowStar() {
         PlaySound(kStarSounds[i]);
         font[i]->SetActive(false);
     }
+}
+
+Routine PopupWin::ShowGoldWin() {
+    co_await Number();
+    if (time > 0) co_await Time();
 }
 
 Routine PopupWin::Number() {
@@ -82,7 +86,11 @@ Routine PopupWin::OfferDoubling() {
     const bool offered = AdsGameManager::Instance && gold > 0;
     OnEffectStar();
     co_await Flourish::PopIn(offered ? *videoOn : *videoOff, 0, 0.2f);
-    if (offered) co_await Flourish::Wiggle(*videoOn);
+    if (offered) co_await EffectX2();
+}
+
+Routine PopupWin::EffectX2() const {
+    return Flourish::Wiggle(*videoOn);
 }
 
 void PopupWin::OnEffectStar() {

@@ -32,12 +32,12 @@ void ResultPopup::TakeNoMorePresses() const {
     fog->SetActive(true);
 }
 
-void ResultPopup::LoadMap() {
+void ResultPopup::MainMenu() {
     StopSound();
     LoadSceneManager::ChangeScene(DataString::MAP_SCENE, true);
 }
 
-void ResultPopup::LoadLevel() {
+void ResultPopup::Restart() {
     StopSound();
     LoadSceneManager::ChangeScene(DataString::GAME_SCENE, false);
 }

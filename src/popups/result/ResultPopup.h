@@ -24,6 +24,6 @@ protected:
     bool SpendVideo() const;
     /// A way out has been chosen.
     void TakeNoMorePresses() const;
-    static void LoadMap();
-    static void LoadLevel();
+    static void MainMenu();
+    static void Restart();
 };

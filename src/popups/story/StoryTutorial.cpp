@@ -14,13 +14,18 @@ constexpr float kFade = 0.5f;
 
 }  // namespace
 
-Routine StoryTutorial::Begin() {
+void StoryTutorial::OnEnable() {
     status = 0;
     fill->color = kBlack.WithAlpha(nextScene ? 0 : 1);
-    if (nextScene) co_await Flourish::Fade(*fill, 1, kFade);
-    co_await Wait::Seconds(nextScene ? 0.2f : 0.5f);
-    start = true;
-    CheckAnim();
+    if (nextScene) {
+        Flourish::Fade(*fill, 1, kFade).OnComplete({this, &StoryTutorial::AnimStart});
+    } else {
+        Invoke(0.5f, {this, &StoryTutorial::CheckAnim});
+    }
+}
+
+void StoryTutorial::AnimStart() {
+    Invoke(0.2f, {this, &StoryTutorial::CheckAnim});
 }
 
 void StoryTutorial::CheckAnim() {
@@ -33,6 +38,7 @@ void StoryTutorial::CheckAnim() {
     } else if (end) {
         StartRoutine(GiveWayToLevel());
     } else if (status == 0) {
+        start = true;
         pageRoutine = StartRoutine(TurnAfter(Wait::EndOfFrame()));
     } else {
         // A story of three pages lingers on its last for a second.

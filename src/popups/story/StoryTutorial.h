@@ -19,8 +19,8 @@ public:
     void Skip();
 
 private:
-    void OnEnable() override { StartRoutine(Begin()); }
-    Routine Begin();
+    void OnEnable() override;
+    void AnimStart();
     void CheckAnim();
     void ShowPage(size_t index) const;
     Routine TurnAfter(Wait wait);

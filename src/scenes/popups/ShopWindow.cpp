@@ -1,6 +1,7 @@
 #include "scenes/popups/ShopWindow.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/ui/ScrollView.h"
 #include "meta/shop/ButtonShop.h"
 #include "scenes/popups/GiftBoxes.h"
 #include "scenes/popups/WindowParts.h"
@@ -8,6 +9,7 @@
 namespace {
 
 constexpr float kCardRow = -125, kCardHeight = 470;
+constexpr Vec2 kPageSize{1280, 510};
 constexpr Vec2 kOfferSize{350, 124};
 
 /// The offer lives on its button, which the caller binds.
@@ -22,8 +24,20 @@ Button& AddWatchButton(GameObject& card, Vec2 at) {
     return Kit::AddButton(card, Hue::Purple, Kit::Sign("video"), ButtonShop::kAvailable, {at, kOfferSize});
 }
 
-GameObject& AddCard(GameObject& page, float x, float width) {
-    return Ui::AddImage(page, Kit::Frame("card"), {{x, kCardRow}, {width, kCardHeight}}).Object();
+/// Gives the page's grid, which scrolls if it is made wider than the page.
+GameObject& AddPage(GameObject& panel) {
+    Image& page = Ui::AddImage(panel, {}, {{0, kCardRow}, kPageSize});
+    page.takesTouches = true;
+    GameObject& grid = Ui::AddGroup(page.Object(), "Grid");
+    auto& view = page.Object().Add<ScrollView>();
+    view.content = grid.Get<RectTransform>();
+    view.horizontal = true;
+    view.vertical = false;
+    return grid;
+}
+
+GameObject& AddCard(GameObject& grid, float x, float width) {
+    return Ui::AddImage(grid, Kit::Frame("card"), {{x, 0}, {width, kCardHeight}}).Object();
 }
 
 void ShowGoods(GameObject& card, const ButtonShop& offer) {
@@ -31,8 +45,8 @@ void ShowGoods(GameObject& card, const ButtonShop& offer) {
     Kit::AddLabel(card, offer.Goods().Caption(), 68, {{0, -38}, {300, 80}}).color = Kit::kGold;
 }
 
-void AddSale(GameObject& page, float x, PopupShop::Item item, int price) {
-    GameObject& card = AddCard(page, x, 400);
+void AddSale(GameObject& grid, float x, PopupShop::Item item, int price) {
+    GameObject& card = AddCard(grid, x, 400);
     Button& button =
         Kit::AddButton(card, Hue::Green, Kit::Item("coin"), std::to_string(price), {{0, -146}, kOfferSize});
     ButtonShop& offer = AddOffer(button, ButtonShop::Equipment::buy);
@@ -42,8 +56,8 @@ void AddSale(GameObject& page, float x, PopupShop::Item item, int price) {
     ShowGoods(card, offer);
 }
 
-void BuildCoinPage(GameObject& page) {
-    GameObject& card = AddCard(page, 0, 1240);
+void BuildCoinPage(GameObject& grid) {
+    GameObject& card = AddCard(grid, 0, 1240);
     Kit::AddRays(card, {-340, 8}, 0.66f);
     Kit::AddPicture(card, PileOf(SpeciesReward::Coins), {-340, 8}, 1.4f);
     Button& button = AddWatchButton(card, {240, -120});
@@ -53,11 +67,11 @@ void BuildCoinPage(GameObject& page) {
     Kit::AddProse(card, "Free for a short video.", 48, {{240, 25}, {640, 70}});
 }
 
-void BuildPowerUpPage(GameObject& page) {
+void BuildPowerUpPage(GameObject& grid) {
     const DataNode prices = Assets::Data("config/Windows")["shop"];
-    AddSale(page, -420, PopupShop::kTenBoomerangs, prices["tenBoomerangs"].As<int>());
-    AddSale(page, 0, PopupShop::kOneLife, prices["oneLife"].As<int>());
-    GameObject& card = AddCard(page, 420, 400);
+    AddSale(grid, -420, PopupShop::kTenBoomerangs, prices["tenBoomerangs"].As<int>());
+    AddSale(grid, 0, PopupShop::kOneLife, prices["oneLife"].As<int>());
+    GameObject& card = AddCard(grid, 420, 400);
     Button& button = AddWatchButton(card, {0, -146});
     ButtonShop& offer = AddOffer(button, ButtonShop::Equipment::bumerangVideo);
     button.Bind<&ButtonShop::BumVideo>(offer);
@@ -73,8 +87,10 @@ void AddTabs(GameObject& panel, PopupShop& shop) {
     shop.coin = tab(-230, "coin", "Coins").Bind<&PopupShop::ButtonCoin>(shop).Object().Get<Image>();
     shop.powerUp =
         tab(230, "boomerang", "Power-ups").Bind<&PopupShop::ButtonPowerUp>(shop).Object().Get<Image>();
-    BuildCoinPage(*(shop.tap1 = Ui::AddGroup(panel, "Coins")));
-    BuildPowerUpPage(*(shop.tap2 = AddHidden(panel, "PowerUps")));
+    BuildCoinPage(*(shop.grid1 = AddPage(panel)));
+    BuildPowerUpPage(*(shop.grid2 = AddPage(panel)));
+    shop.tap1 = shop.grid1->Parent();
+    shop.tap2 = shop.grid2->Parent();
 }
 
 EffectText& AddWarning(GameObject& panel) {

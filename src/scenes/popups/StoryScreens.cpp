@@ -4,6 +4,7 @@
 
 #include "core/config/GameConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/KeyBlocker.h"
 #include "scenes/popups/WindowParts.h"
 
 namespace {
@@ -27,6 +28,7 @@ GameObject& AddPage(GameObject& book, const DataNode& source) {
 StoryTutorial& BuildStory(GameObject& canvas, std::string_view name) {
     GameObject& screen = AddHidden(canvas, "Story");
     auto& story = screen.Add<StoryTutorial>();
+    screen.Add<KeyBlocker>();  // A pause would stop the pages, and its panel would lie under them.
     story.nextScene = name != "intro";
     story.fill = Ui::AddVeil(screen, kBlack);
     story.fill->hidesAll = true;
