@@ -4,6 +4,11 @@
 
 #include <set>
 
+#include "core/progress/DataPlayer.h"
+#include "player/gates/CheckPoint.h"
+#include "player/gates/Gate.h"
+#include "player/hero/PlayerPlatformerController.h"
+#include "routes/LevelView.h"
 #include "routes/Route.h"
 #include "scenes/level/file/LevelFile.h"
 
@@ -57,7 +62,6 @@ std::vector<LevelId> LevelsBeforeTheBoss() {
     for (size_t theme = 0; theme < kThemeNames.size(); ++theme) {
         for (int number = 1; number < LevelId::kPerMap; ++number) levels.push_back({Theme(theme), number});
     }
-    std::erase_if(levels, [](const LevelId& id) { return !exists(LevelFile::PathOf(id)); });
     return levels;
 }
 
@@ -118,6 +122,43 @@ TEST_P(EveryLevel, IsPacedByItsRoute) {
     EXPECT_NEAR(secondsGiven * Time::kTicksPerSecond / double(timedTicks), 1.6, 0.25);
 }
 
+TEST_P(EveryLevel, LeavesARespawnedHeroInPeace) {
+    Driver driver(OptionsFor(alone));
+    const auto awaitPlay = [&] {
+        for (int tick = 0; tick < 20 * Time::kTicksPerSecond; ++tick) {
+            driver.Step();
+            if (GameController::Playing() && !Hero().dead && !Hero().win) return;
+        }
+        FAIL() << "play never goes on";
+    };
+    const auto visit = [&](const Component& place) {
+        Hero().SetPosition(place.Position());
+        driver.Step(kTicksPerMove);
+    };
+    const auto dieAndIdle = [&](int wave) {
+        ++DataPlayer::alive;
+        Hero().DeadFull();
+        awaitPlay();
+        SCOPED_TRACE(LevelView::Describe(wave, Hero().Position()));
+        // Long enough for a patrol to come round. An endless run does not let him stand.
+        const int ticks = (GameController::endless ? 1 : 10) * Time::kTicksPerSecond;
+        int tick = 0;
+        for (; tick < ticks && Hero().Health() == PlayerPlatformerController::kFullHealth; ++tick) driver.Step();
+        EXPECT_EQ(tick, ticks) << "he is hurt";
+    };
+
+    for (int wave = 0; wave < std::ssize(level.waves); ++wave) {
+        awaitPlay();
+        ASSERT_EQ(GameController::instance->wave, wave);
+        dieAndIdle(wave);
+        for (const CheckPoint* flag : LevelView::FindAll<CheckPoint>(wave)) {
+            visit(*flag);
+            dieAndIdle(wave);
+        }
+        for (const Gate* gate : LevelView::FindAll<Gate>(wave)) visit(*gate);
+    }
+}
+
 TEST_P(EveryLevel, TakesMoreThanHoldingRightForThreeStars) {
     if (GetParam().Global() <= 2) return;
     // In ticks between presses: never, single jumps, and air jumps at two rhythms.
@@ -137,17 +178,14 @@ TEST_P(EveryLevel, TakesMoreThanHoldingRightForThreeStars) {
     }
 }
 
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(EveryLevel);
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryLevel, testing::ValuesIn(LevelsBeforeTheBoss()),
                          [](const auto& test) { return TestName(test.param); });
 
 class EveryMap : public testing::TestWithParam<Theme> {
 protected:
     void SetUp() override {
-        for (int number = 1; number < LevelId::kPerMap; ++number) {
-            if (!exists(LevelFile::PathOf({GetParam(), number}))) GTEST_SKIP();
+        for (int number = 1; number < LevelId::kPerMap; ++number)
             levels.push_back(LevelFile::Load(LevelFile::PathOf({GetParam(), number})));
-        }
     }
     auto LevelsWith(const std::function<bool(const WaveFile&)>& test) const {
         return std::ranges::count_if(
@@ -165,7 +203,6 @@ TEST_P(EveryMap, HasEveryModeAndEndsInAnArena) {
               3);
     EXPECT_EQ(LevelsWith([](const WaveFile& wave) { return wave.shadow; }) > 0, GetParam() >= Theme::Cave);
 
-    if (!exists(LevelFile::PathOf({GetParam(), LevelId::kPerMap}))) return;
     const LevelFile arena = LevelFile::Load(LevelFile::PathOf({GetParam(), LevelId::kPerMap}));
     const WaveFile& wave = arena.waves.front();
     EXPECT_EQ(wave.mode, Mode::BOSS);

@@ -1,17 +1,12 @@
 #include <gmock/gmock.h>
 
-#include "engine/assets/Assets.h"
 #include "routes/Route.h"
 
 namespace {
 
-/// The names of the campaign's levels that have a file.
 std::vector<std::string> Levels() {
     std::vector<std::string> names;
-    for (const TestLevel& level : CampaignLevels()) {
-        if (exists(Assets::Folder() / fmt::format("levels/{}/{:02}.toml", level.theme, level.number)))
-            names.push_back(NameOf(level));
-    }
+    std::ranges::transform(CampaignLevels(), back_inserter(names), [](const TestLevel& level) { return NameOf(level); });
     return names;
 }
 

@@ -3,7 +3,7 @@
 #include <queue>
 
 // Dijkstra's search, backward from the goal. A cell is settled again only for a way that needs less lift.
-DistanceField::DistanceField(const WaveMap& map, const Rect& goal)
+DistanceField::DistanceField(const WaveMap& map, const Rect& goal, Ways ways)
     : map(map), ticks(size_t(map.CellCount()) * kLifts, kUnreachable) {
     struct Way {
         int ticks, lift, cell;
@@ -31,7 +31,7 @@ DistanceField::DistanceField(const WaveMap& map, const Rect& goal)
             const int cost = map.Open(from) ? map.Ticks(from, stride) : -1;
             if (cost < 0) continue;
             offer({way.ticks + cost, way.lift + stride.lift, from});
-            if (stride.lift > 0) offer({way.ticks + cost + kUnexplainedTicks, way.lift, from});
+            if (stride.lift > 0 && ways == Ways::Any) offer({way.ticks + cost + kUnexplainedTicks, way.lift, from});
         }
     }
 }

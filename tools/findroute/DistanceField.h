@@ -11,7 +11,9 @@ public:
     /// is dear, not impossible.
     static constexpr int kUnexplainedTicks = 200;
 
-    DistanceField(const WaveMap& map, const Rect& goal);
+    enum class Ways { Any, Explained };
+
+    DistanceField(const WaveMap& map, const Rect& goal, Ways ways = Ways::Any);
 
     int From(int cell, int lift) const { return ticks[size_t(cell) * kLifts + lift]; }
     /// From where the hero is on touching `place`.

@@ -10,8 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kLongestOpening = 30 * Time::kTicksPerSecond / kTicksPerMove;
-
 using Waypoints = std::map<int, std::vector<Vec2>>;  // By wave.
 
 Waypoints ReadWaypoints(const fs::path& file) {
@@ -35,9 +33,7 @@ WaveSearch::Result Search(const TestLevel& level, const Waypoints& waypoints,
                           const SearchSettings& settings) {
     Session session(level);
     WaveSearch::Result whole;
-    while (whole.end.status == Sighting::Status::Waiting && whole.moves.size() < kLongestOpening) {
-        whole.end = session.Play(whole.moves.emplace_back());
-    }
+    whole.moves = session.AwaitPlay(whole.end);
     if (whole.end.status != Sighting::Status::Playing) whole.fault = "play never begins";
     while (whole.fault.empty() && whole.end.status == Sighting::Status::Playing) {
         const auto given = waypoints.find(whole.end.wave);

@@ -55,7 +55,7 @@ Guide::Guide(const WaveSurvey& survey, std::span<const Vec2> waypoints)
 }
 
 Progress Guide::Advance(Progress progress, const Sighting& seen) const {
-    progress.stars = seen.starsTaken;
+    progress.stars = survey.stars.empty() ? 0 : seen.starsTaken;
     while (progress.waypoints < waypointCount &&
            Distance(goals[survey.stars.size() + progress.waypoints].place.Centre(), seen.position) <
                kWaypointReach) {

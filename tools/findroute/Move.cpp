@@ -1,5 +1,8 @@
 #include "findroute/Move.h"
 
+#include <fstream>
+
+#include "engine/base/InputError.h"
 #include "routes/Route.h"
 
 bool Move::Holds(Key key) const {
@@ -26,4 +29,22 @@ std::string RouteText(std::span<const Move> moves) {
         move = next;
     }
     return text;
+}
+
+std::vector<Move> ReadMoves(const std::filesystem::path& route) {
+    std::ifstream in(route);
+    std::vector<Move> moves;
+    Move held;
+    for (std::string command, word; in >> command >> word;) {
+        const bool down = command == "down";
+        if (command == "step") {
+            moves.insert(moves.end(), size_t(std::max(0, std::atoi(word.c_str()) / kTicksPerMove)), held);
+        } else if (word == "jump" || word == "attack") {
+            (word == "jump" ? held.jump : held.attack) = down;
+        } else {
+            held.direction = int8_t(!down ? 0 : word == "left" ? -1 : 1);
+        }
+    }
+    if (moves.empty()) throw InputError(route.string(), "there is no such route");
+    return moves;
 }

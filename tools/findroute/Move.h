@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/input/Input.h"
 
@@ -28,3 +30,5 @@ struct Move {
 
 /// The moves as playtest's commands.
 std::string RouteText(std::span<const Move> moves);
+/// The moves of a route that `RouteText` wrote. Throws `InputError`.
+std::vector<Move> ReadMoves(const std::filesystem::path& route);

@@ -5,11 +5,18 @@
 #include "core/level/GameController.h"
 #include "core/progress/DataPlayer.h"
 #include "engine/physics/Physics.h"
+#include "player/bricks/Brick.h"
+#include "player/bricks/BrickGlass.h"
+#include "player/bricks/BrickGround.h"
+#include "player/bricks/BrickIdle.h"
+#include "player/gates/CheckPoint.h"
 #include "player/gates/FinishGate.h"
 #include "player/gates/Gate.h"
 #include "player/hero/PlayerPlatformerController.h"
+#include "player/mechanisms/Seesaw.h"
 #include "player/mechanisms/Springs.h"
 #include "player/pickups/Star.h"
+#include "player/platforms/RiddenPlatform.h"
 #include "routes/LevelView.h"
 #include "routes/Route.h"
 
@@ -19,6 +26,7 @@ constexpr float kJumpHeight = 2.4f;
 /// How high above the grid the hero can get.
 constexpr float kHeadroom = 7;
 constexpr float kDrop = 0.3f;
+constexpr size_t kLongestWait = 30 * Time::kTicksPerSecond / kTicksPerMove;
 constexpr int kWakingTicks = 6;
 constexpr int kLongestRide = 25 * Time::kTicksPerSecond;
 /// A ride is over when it has shown nothing new for this long.
@@ -42,11 +50,19 @@ Sighting::Status StatusOf(const GameController& level, const PlayerPlatformerCon
 }
 
 bool IsTerrain(const Collider& collider) {
-    return collider.GetLayer() == Layers::kBounds || collider.Object().name == "Terrain";
+    const GameObject& object = collider.Object();
+    return collider.GetLayer() == Layers::kBounds || object.name == "Terrain" || object.Get<BrickIdle>() ||
+           object.Get<Brick>();
 }
 
 bool IsSpring(const Collider& collider) {
     return collider.Object().Get<Springs>();
+}
+
+bool Lasts(const GameObject& object) {
+    return !object.Get<BrickGlass>() && !object.Get<BrickGround>() && !object.Get<Seesaw>() &&
+           !object.Get<RiddenPlatform>() &&
+           (!object.Parent() || Lasts(*object.Parent()));
 }
 
 }  // namespace
@@ -60,6 +76,7 @@ struct Session::Game {
         Sighting seen{.status = StatusOf(level, hero),
                       .position = hero.Position(),
                       .velocity = hero.Object().Get<Body>()->Velocity(),
+                      .respawn = level.checkPoint,
                       .grounded = hero.grounded,
                       // A boss's route proves that stomps alone beat him.
                       .armed = DataPlayer::bumerang > 0 && !boss,
@@ -79,20 +96,23 @@ struct Session::Game {
     }
 
     /// Notes the wave's stars, solid things, springs and exit.
-    void LookAround() {
+    void LookAround(Footing footing) {
         const int wave = GameController::instance->wave;
         area = LevelView::Area(wave);
         stars.clear();
+        checkPoints.clear();
         solids.clear();
         rides.clear();
         exit.reset();
         for (const Boss* found : LevelView::FindAll<Boss>(wave)) boss = found;
         for (Collider* collider : LevelView::FindAll<Collider>(wave)) {
             const GameObject& object = collider->Object();
+            if (footing == Footing::Lasting && !Lasts(object)) continue;
             const Rect bounds = collider->Bounds();
             const bool solid = !collider->IsTrigger() && (collider->GetLayer() == Layers::kGround ||
                                                           collider->GetLayer() == Layers::kBounds);
             if (object.Get<Star>()) stars.push_back(collider);
+            if (object.Get<CheckPoint>()) checkPoints.push_back(object.Position());
             if ((object.Get<Gate>() || object.Get<FinishGate>()) && !GameController::tutorial) exit = bounds;
             if (solid)
                 solids.emplace_back(
@@ -103,7 +123,9 @@ struct Session::Game {
 
     Driver driver;
     Move held;
+    float reach = 1;
     Rect area;
+    std::vector<Vec2> checkPoints;
     std::vector<Collider*> stars, rides;
     std::vector<std::pair<Rect, WaveMap::Filling>> solids;
     std::optional<Rect> exit;
@@ -126,12 +148,39 @@ Sighting Session::Play(Move move) {
     });
 }
 
-WaveSurvey Session::Survey() {
-    memory.Enter([&] { game->LookAround(); });
+std::vector<Move> Session::AwaitPlay(Sighting& seen) {
+    std::vector<Move> moves;
+    do {
+        seen = Play(moves.emplace_back());
+    } while (seen.status != Sighting::Status::Playing && moves.size() < kLongestWait);
+    return moves;
+}
+
+void Session::Place(Vec2 feet) {
+    memory.Enter([&] { Hero().SetPosition(feet); });
+}
+
+void Session::Kill() {
+    memory.Enter([&] { Hero().DeadFull(); });
+}
+
+void Session::Weaken(float reach) {
+    memory.Enter([&] {
+        game->reach *= reach;
+        // A jump's height goes with the square of its speed, and its length with both speeds.
+        Hero().jumpTakeOffSpeed *= std::sqrt(reach);
+        // No slower in an endless run, where the wall would catch up.
+        if (!GameController::endless) Hero().moveSpeed *= std::sqrt(reach);
+    });
+}
+
+WaveSurvey Session::Survey(Footing footing) {
+    memory.Enter([&] { game->LookAround(footing); });
     const Rect area = game->area;
     WaveSurvey survey{.wave = GameController::instance->wave,
                       .area = area,
-                      .map = {{area.min, area.max + Vec2{0, kHeadroom}}, GameController::inWater},
+                      .map = {{area.min, area.max + Vec2{0, kHeadroom}}, GameController::inWater, game->reach},
+                      .checkPoints = game->checkPoints,
                       .exit = game->exit,
                       .water = GameController::inWater,
                       .endless = GameController::endless,

@@ -18,6 +18,7 @@ struct WaveSurvey {
     Rect area;
     WaveMap map;
     std::vector<Rect> stars;
+    std::vector<Vec2> checkPoints;
     std::optional<Rect> exit;  ///< None in a boss fight and in the tutorial.
     bool water = false, endless = false, boss = false;
 };
@@ -27,13 +28,24 @@ class Session {
 public:
     using Snapshot = GameMemory::Snapshot;
 
+    enum class Footing {
+        Any,
+        Lasting,  ///< Leaves out what a hero can break, tilt or strand until the next respawn.
+    };
+
     /// Throws `InputError`.
     explicit Session(const TestLevel& level);
     ~Session();
 
     Sighting Play(Move move);
+    /// Keeps the fingers off until the hero is in the player's hands, or for at most half a minute.
+    std::vector<Move> AwaitPlay(Sighting& seen);
+    void Place(Vec2 feet);
+    void Kill();
+    /// From now on the hero jumps `reach` times as high and as far.
+    void Weaken(float reach);
     /// Looks at the wave that the hero is playing in, and leaves the game as it was.
-    WaveSurvey Survey();
+    WaveSurvey Survey(Footing footing = Footing::Any);
 
     void Save(Snapshot& snapshot) const { memory.Save(snapshot); }
     void Restore(const Snapshot& snapshot) { memory.Restore(snapshot); }

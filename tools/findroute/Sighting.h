@@ -15,6 +15,7 @@ struct Sighting {
 
     Status status = Status::Waiting;
     Vec2 position, velocity;
+    Vec2 respawn;  ///< Where a death would bring the hero back.
     bool grounded = false, armed = false, buffed = false;
     int lift = 0;  ///< As `WaveMap` counts it.
     int wave = 0, health = 0;

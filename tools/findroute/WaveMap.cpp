@@ -9,10 +9,11 @@ constexpr int kObstacleTicks = 15, kWaterSlowness = 2;
 
 }  // namespace
 
-WaveMap::WaveMap(const Rect& area, bool water)
+WaveMap::WaveMap(const Rect& area, bool water, float reach)
     : origin{std::floor(area.min.x) - 1, std::floor(area.min.y) - 1},
       width(int((area.max.x - origin.x) / kCellSize) + 2),
       height(int((area.max.y - origin.y) / kCellSize) + 2),
+      fullLift(int(kFullLift * reach)),
       water(water),
       fillings(CellCount(), Filling::Terrain),
       lifts(CellCount()) {
@@ -33,17 +34,21 @@ void WaveMap::AddSolid(const Rect& bounds, Filling filling) {
     ForCellsIn({bounds.min - Vec2{0, kHeroHeight - kSlack / 2}, bounds.max - Vec2{0, kSlack}},
                [&](int cell) { fillings[cell] = std::max(fillings[cell], filling); });
     ForCellsIn({{bounds.min.x, bounds.max.y - kCellSize + kSlack}, bounds.max + Vec2{0, kCellSize - kSlack}},
-               [&](int cell) { lifts[cell] = kFullLift; });
+               [&](int cell) { lifts[cell] = uint8_t(fullLift); });
 }
 
 void WaveMap::AddLift(Vec2 feet, int lift) {
     uint8_t& known = lifts[CellAt(feet)];
-    known = std::max(known, uint8_t(lift));
+    known = std::max(known, uint8_t(std::min(lift, fullLift)));
 }
 
 int WaveMap::CellAt(Vec2 feet) const {
     const Vec2 at = (feet + Vec2{0, kSlack} - origin) / kCellSize;
     return std::clamp(int(at.y), 1, height - 2) * width + std::clamp(int(at.x), 1, width - 2);
+}
+
+Vec2 WaveMap::FeetIn(int cell) const {
+    return origin + Vec2{float(cell % width) + 0.5f, float(cell / width)} * kCellSize;
 }
 
 std::vector<int> WaveMap::CellsTouching(const Rect& bounds) const {

@@ -34,7 +34,8 @@ public:
                                                      {-1, 1, 2, 6},
                                                      {0, 1, 2, 4}}};
 
-    WaveMap(const Rect& area, bool water);
+    /// `reach` is the share of their whole lift that the hero is trusted with.
+    WaveMap(const Rect& area, bool water, float reach);
 
     /// The hero can stand on it, and does not fit where their body would be in it.
     void AddSolid(const Rect& bounds, Filling filling);
@@ -44,12 +45,15 @@ public:
     int CellCount() const { return width * height; }
     /// The nearest one, for a place outside. The cells round the edge are terrain.
     int CellAt(Vec2 feet) const;
+    Vec2 FeetIn(int cell) const;
     /// Those in which the hero touches the rectangle.
     std::vector<int> CellsTouching(const Rect& bounds) const;
     int Offset(const Stride& stride) const { return stride.dy * width + stride.dx; }
     int LiftAt(int cell) const { return water ? kFullLift : lifts[cell]; }
     /// About how long the stride from that cell takes; negative when terrain is in the way.
     int Ticks(int from, const Stride& stride) const;
+    /// The hero can stand there.
+    bool Floor(int cell) const { return lifts[cell] > 0 && !Open(cell - width); }
     bool Open(int cell) const { return fillings[cell] != Filling::Terrain; }
 
 private:
@@ -58,7 +62,7 @@ private:
     void ForCellsIn(const Rect& feet, Visit visit) const;
 
     Vec2 origin;
-    int width, height;
+    int width, height, fullLift;
     bool water;
     std::vector<Filling> fillings;
     std::vector<uint8_t> lifts;

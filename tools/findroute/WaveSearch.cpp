@@ -25,6 +25,12 @@ std::vector<Vec2> InWorld(std::vector<Vec2> cells, const Rect& area) {
     return cells;
 }
 
+WaveSurvey SurveyFor(Session& session, const SearchSettings& settings) {
+    WaveSurvey survey = session.Survey();
+    if (!settings.needsStars) survey.stars.clear();
+    return survey;
+}
+
 /// A moment in the air is worth no more than where it came down. The map takes a platform to be everywhere on
 /// its way at once, so leaps into thin air would otherwise look like the best moments of all.
 void JudgeFlights(std::span<Moment> played, bool died) {
@@ -44,7 +50,7 @@ void JudgeFlights(std::span<Moment> played, bool died) {
 WaveSearch::WaveSearch(Session& session, const Sighting& start, std::vector<Vec2> waypoints,
                        const SearchSettings& settings)
     : session(session),
-      survey(session.Survey()),
+      survey(SurveyFor(session, settings)),
       guide(survey, InWorld(std::move(waypoints), survey.area)),
       patience(settings.patience * 1000),
       starsBefore(start.stars),

@@ -8,6 +8,7 @@ struct SearchSettings {
     uint64_t seed = 1;
     /// The search gives up after this many thousand tries that brought it no nearer.
     int patience = 12;
+    bool needsStars = true;
 };
 
 class WaveSearch {

@@ -10,6 +10,7 @@
 #include "app/RunProgram.h"
 #include "engine/base/InputError.h"
 #include "engine/base/Log.h"
+#include "findroute/Audit.h"
 #include "findroute/FindRoute.h"
 #include "routes/Route.h"
 
@@ -45,11 +46,17 @@ int main(int argc, char** argv) {
     CLI::App app("Finds input that wins a level with all its stars and no life lost.", "findroute");
     std::vector<std::string> names;
     SearchSettings settings;
-    bool all = false, renew = false;
+    bool all = false, renew = false, fromCheckPoints = false, pockets = false;
+    float reach = 1;
     size_t jobs = 1;
     app.add_option("levels", names, "THEME:N, a whole THEME, or a level file")
         ->excludes(app.add_flag("--all", all, "The whole campaign"));
     app.add_flag("--renew", renew, "Searches also where the route still counts");
+    app.add_flag("--from-checkpoints", fromCheckPoints,
+                 "Writes no route, but checks that the level can be finished after any death");
+    app.add_flag("--pockets", pockets, "Writes no route, but looks for places that trap a living hero");
+    app.add_option("--reach", reach, "The share of the hero's jump that those two checks may use (1)")
+        ->check(CLI::Range(0.5f, 1.f));
     app.add_option("--seed", settings.seed, "Another seed gives another route (1)");
     app.add_option("--patience", settings.patience, "Gives up after this many thousand fruitless tries")
         ->capture_default_str()
@@ -68,7 +75,10 @@ int main(int argc, char** argv) {
         if (levels.empty()) throw InputError("findroute", "name a level, or give --all");
         Log::SetSink([](Log::Level, std::string_view) {});
         return ForEachLevel(levels, jobs, [&](const TestLevel& level) {
-            return FindRoute(level, settings, renew) ? EXIT_SUCCESS : EXIT_FAILURE;
+            bool sound = fromCheckPoints || pockets || FindRoute(level, settings, renew);
+            if (fromCheckPoints) sound &= CheckRespawns(level, settings, reach);
+            if (pockets) sound &= CheckPockets(level, reach);
+            return sound ? EXIT_SUCCESS : EXIT_FAILURE;
         });
     });
 }
