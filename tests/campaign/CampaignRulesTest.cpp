@@ -144,7 +144,7 @@ TEST_P(EveryLevel, LeavesARespawnedHeroInPeace) {
         const int ticks = (GameController::endless ? 1 : 10) * Time::kTicksPerSecond;
         int tick = 0;
         for (; tick < ticks && Hero().Health() == PlayerPlatformerController::kFullHealth; ++tick) driver.Step();
-        EXPECT_EQ(tick, ticks) << "he is hurt";
+        ASSERT_EQ(tick, ticks) << "he is hurt";
     };
 
     for (int wave = 0; wave < std::ssize(level.waves); ++wave) {
@@ -153,6 +153,7 @@ TEST_P(EveryLevel, LeavesARespawnedHeroInPeace) {
         dieAndIdle(wave);
         for (const CheckPoint* flag : LevelView::FindAll<CheckPoint>(wave)) {
             visit(*flag);
+            ASSERT_EQ(GameController::instance->checkPoint, flag->Position());
             dieAndIdle(wave);
         }
         for (const Gate* gate : LevelView::FindAll<Gate>(wave)) visit(*gate);

@@ -88,4 +88,48 @@ grid = ['''
     EXPECT_THAT(Find(EXIT_SUCCESS), HasSubstr("found"));
 }
 
+TEST_F(FindRouteTest, FindsRespawnPointsWithNoWayOn) {
+    // The ferry goes back to the near bank at a respawn, and the island is too far from the other.
+    const auto write = [&](char onIsland) {
+        WriteFile(level.file, fmt::format(R"([[wave]]
+grid = ['''
+...........................................#.........
+......................{}....................#.........
+.....................####..................#.........
+.S.*.*.*...................................#....F....
+#########.P...........................###############
+''']
+legend.P = {{ kind = "Platform", movePath = [[26, 0]], speed = 6 }})", onIsland));
+    };
+    write('o');
+    Find(EXIT_SUCCESS);
+    EXPECT_THAT(Find(EXIT_SUCCESS, {"--from-checkpoints"}), HasSubstr("1 of 1"));
+    EXPECT_THAT(Find(EXIT_FAILURE, {"--from-checkpoints", "--patience", "1", "--reach", "0.8"}),
+                HasSubstr("stuck in wave 1 at 42."))
+        << "the wall of four needs the whole reach";
+    write('C');
+    EXPECT_THAT(Find(EXIT_FAILURE, {"--from-checkpoints", "--patience", "1"}),
+                HasSubstr("NO WAY ON from wave 1 at 22.5"));
+}
+
+TEST_F(FindRouteTest, FindsPocketsAndJumpsThatNeedTheWholeReach) {
+    // Glass is the only step out of the first hole. The second takes both jumps at their best.
+    WriteFile(level.file, R"([[wave]]
+grid = ['''
+.S.*.*.*...........................F....
+##########...#######...#################
+##########...#######...#################
+##########...#######...#################
+##########..g#######...#################
+##########...###########################
+##########...###########################
+########################################
+''']
+legend.g = { kind = "BrickGlass" })");
+    Find(EXIT_SUCCESS);
+    EXPECT_THAT(Find(EXIT_FAILURE, {"--pockets"}),
+                testing::AllOf(HasSubstr("from 10 to 13 at height 1"), HasSubstr("1 pockets")));
+    EXPECT_THAT(Find(EXIT_FAILURE, {"--pockets", "--reach", "0.8"}), HasSubstr("from 20 to 23 at height 3"));
+}
+
 }  // namespace

@@ -104,7 +104,7 @@ bool CheckRespawns(const TestLevel& level, SearchSettings settings, float reach)
 
 bool CheckPockets(const TestLevel& level, float reach) {
     Session session(level);
-    int traps = 0;
+    size_t traps = 0;
     for (const Stretch& stretch : FollowRoute(session, level)) {
         if (!stretch.opensWave) continue;
         session.Restore(stretch.first);
@@ -121,17 +121,16 @@ bool CheckPockets(const TestLevel& level, float reach) {
         const auto leads = [](const DistanceField& field, int cell) {
             return field.From(cell, 0) < DistanceField::kUnreachable;
         };
-        for (const bool trap : {true, false}) {
-            const auto wanted = [&](int cell) {
-                return leads(byAnyMeans, cell) && !leads(toGate, cell) && leads(toPit, cell) != trap;
-            };
-            for (const Rect& floor : Floors(survey.map, wanted)) {
-                traps += trap;
-                fmt::print("{}: {} in wave {} from {:.0f} to {:.0f} at height {:.0f}\n", NameOf(level),
-                           trap ? "POCKET" : "only a pit", survey.wave + 1, floor.min.x - area.min.x,
-                           floor.max.x - area.min.x, floor.max.y - area.min.y);
-            }
+        // What terrain shuts off altogether cannot be got into either.
+        const auto stranded = [&](int cell) { return leads(byAnyMeans, cell) && !leads(toGate, cell); };
+        const auto pockets = Floors(survey.map, [&](int cell) { return stranded(cell) && !leads(toPit, cell); });
+        for (const Rect& floor : pockets) {
+            fmt::print("{}: POCKET in wave {} from {:.0f} to {:.0f} at height {:.0f}\n", NameOf(level),
+                       survey.wave + 1, floor.min.x - area.min.x, floor.max.x - area.min.x, floor.max.y - area.min.y);
         }
+        if (pockets.empty() && !Floors(survey.map, stranded).empty())
+            fmt::print("{}: in wave {} a pit may be the only way on\n", NameOf(level), survey.wave + 1);
+        traps += pockets.size();
     }
     fmt::print("{}: {} pockets\n", NameOf(level), traps);
     return traps == 0;

@@ -31,6 +31,8 @@ constexpr int kWakingTicks = 6;
 constexpr int kLongestRide = 25 * Time::kTicksPerSecond;
 /// A ride is over when it has shown nothing new for this long.
 constexpr int kRidePatience = 3 * Time::kTicksPerSecond / 2;
+/// Where the map has the last word, a shuttle must be seen to both its ends.
+constexpr int kThoroughRidePatience = 8 * Time::kTicksPerSecond;
 
 int LiftOf(const PlayerPlatformerController& hero) {
     const Body& body = *hero.Object().Get<Body>();
@@ -171,6 +173,10 @@ void Session::Weaken(float reach) {
         Hero().jumpTakeOffSpeed *= std::sqrt(reach);
         // No slower in an endless run, where the wall would catch up.
         if (!GameController::endless) Hero().moveSpeed *= std::sqrt(reach);
+        // A spring's throw is a multiple of the jump, but asks for no skill.
+        for (int wave = 0; wave < LevelView::WaveCount(); ++wave) {
+            for (Springs* spring : LevelView::FindAll<Springs>(wave)) spring->force /= std::sqrt(reach);
+        }
     });
 }
 
@@ -192,13 +198,13 @@ WaveSurvey Session::Survey(Footing footing) {
     Snapshot untouched;
     Save(untouched);
     for (size_t i = 0; i < game->rides.size() && !survey.water; ++i) {
-        TryRide(*game->rides[i], survey.map);
+        TryRide(*game->rides[i], survey.map, footing == Footing::Lasting ? kThoroughRidePatience : kRidePatience);
         Restore(untouched);
     }
     return survey;
 }
 
-void Session::TryRide(const Collider& ride, WaveMap& map) {
+void Session::TryRide(const Collider& ride, WaveMap& map, int patience) {
     // Held above it for a moment: a platform far from the hero sleeps, and catches up with its time on
     // waking.
     for (int tick = 0; tick < kWakingTicks; ++tick) {
@@ -212,7 +218,7 @@ void Session::TryRide(const Collider& ride, WaveMap& map) {
         if (!map.Open(map.CellAt(above))) return;
     }
     std::vector<bool> visited(map.CellCount());
-    for (int tick = 0, lastNews = 0; tick < kLongestRide && tick - lastNews < kRidePatience; ++tick) {
+    for (int tick = 0, lastNews = 0; tick < kLongestRide && tick - lastNews < patience; ++tick) {
         const Sighting seen = memory.Enter([&] {
             game->driver.Step();
             return game->See();

@@ -54,7 +54,7 @@ private:
     struct Game;
 
     /// Drops the hero on something that may carry or throw them, and notes on the map where that leads.
-    void TryRide(const Collider& ride, WaveMap& map);
+    void TryRide(const Collider& ride, WaveMap& map, int patience);
 
     std::unique_ptr<Game> game;  // Before `memory`, so that it lies in the memory that is saved.
     GameMemory memory;
