@@ -89,27 +89,28 @@ grid = ['''
 }
 
 TEST_F(FindRouteTest, FindsRespawnPointsWithNoWayOn) {
-    // The ferry goes back to the near bank at a respawn, and the island is too far from the other.
+    // The ferry goes back to the near bank at a respawn, and the island is too far from either.
     const auto write = [&](char onIsland) {
         WriteFile(level.file, fmt::format(R"([[wave]]
 grid = ['''
-...........................................#.........
-......................{}....................#.........
-.....................####..................#.........
-.S.*.*.*...................................#....F....
-#########.P...........................###############
+.............................................................
+............................{}......................#.........
+...........................###.....................#.........
+...................................................#.........
+.S.*.*.*...........................................#....F....
+#########.P...................................###############
 ''']
-legend.P = {{ kind = "Platform", movePath = [[26, 0]], speed = 6 }})", onIsland));
+legend.P = {{ kind = "Platform", movePath = [[34, 0]], speed = 6 }})", onIsland));
     };
     write('o');
     Find(EXIT_SUCCESS);
     EXPECT_THAT(Find(EXIT_SUCCESS, {"--from-checkpoints"}), HasSubstr("1 of 1"));
     EXPECT_THAT(Find(EXIT_FAILURE, {"--from-checkpoints", "--patience", "1", "--reach", "0.8"}),
-                HasSubstr("stuck in wave 1 at 42."))
+                HasSubstr("stuck in wave 1 at 50."))
         << "the wall of four needs the whole reach";
     write('C');
     EXPECT_THAT(Find(EXIT_FAILURE, {"--from-checkpoints", "--patience", "1"}),
-                HasSubstr("NO WAY ON from wave 1 at 22.5"));
+                HasSubstr("NO WAY ON from wave 1 at 28.5"));
 }
 
 TEST_F(FindRouteTest, FindsPocketsAndJumpsThatNeedTheWholeReach) {

@@ -83,6 +83,7 @@ struct Session::Game {
                       // A boss's route proves that stomps alone beat him.
                       .armed = DataPlayer::bumerang > 0 && !boss,
                       .buffed = hero.Invincible(),
+                      .jumpedThisFlight = hero.JumpsLeft() < 2,
                       .lift = LiftOf(hero),
                       .wave = level.wave,
                       .health = hero.Health(),

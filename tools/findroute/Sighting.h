@@ -17,6 +17,7 @@ struct Sighting {
     Vec2 position, velocity;
     Vec2 respawn;  ///< Where a death would bring the hero back.
     bool grounded = false, armed = false, buffed = false;
+    bool jumpedThisFlight = false;
     int lift = 0;  ///< As `WaveMap` counts it.
     int wave = 0, health = 0;
     int stars = 0;            ///< Counted by the level, which happens a little after the touch.

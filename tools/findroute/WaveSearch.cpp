@@ -31,6 +31,12 @@ WaveSurvey SurveyFor(Session& session, const SearchSettings& settings) {
     return survey;
 }
 
+/// A press on the very tick of a landing lifts the hero and leaves both jumps. No player can count on that.
+bool IsFluke(const Moment& moment) {
+    const Sighting& seen = moment.seen;
+    return moment.move.jump && !seen.grounded && seen.velocity.y > 0 && !seen.jumpedThisFlight;
+}
+
 /// A moment in the air is worth no more than where it came down. The map takes a platform to be everywhere on
 /// its way at once, so leaps into thin air would otherwise look like the best moments of all.
 void JudgeFlights(std::span<Moment> played, bool died) {
@@ -99,7 +105,7 @@ bool WaveSearch::Try(int from) {
     };
     while (std::ssize(played) < whim.Length() || inFlight()) {
         now = Follow(now, whim.Choose(now.seen, guide.Heading(now.seen, now.progress), now.move));
-        if (now.seen.status != Status::Playing) break;
+        if (now.seen.status != Status::Playing || (!survey.water && IsFluke(now))) break;
         played.push_back(now);
     }
 
