@@ -143,7 +143,8 @@ TEST_P(EveryLevel, LeavesARespawnedHeroInPeace) {
         // Long enough for a patrol to come round. An endless run does not let him stand.
         const int ticks = (GameController::endless ? 1 : 10) * Time::kTicksPerSecond;
         int tick = 0;
-        for (; tick < ticks && Hero().Health() == PlayerPlatformerController::kFullHealth; ++tick) driver.Step();
+        for (; tick < ticks && Hero().Health() == PlayerPlatformerController::kFullHealth; ++tick)
+            driver.Step();
         ASSERT_EQ(tick, ticks) << "he is hurt";
     };
 

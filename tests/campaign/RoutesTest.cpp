@@ -6,7 +6,8 @@ namespace {
 
 std::vector<std::string> Levels() {
     std::vector<std::string> names;
-    std::ranges::transform(CampaignLevels(), back_inserter(names), [](const TestLevel& level) { return NameOf(level); });
+    std::ranges::transform(CampaignLevels(), back_inserter(names),
+                           [](const TestLevel& level) { return NameOf(level); });
     return names;
 }
 

@@ -100,7 +100,8 @@ grid = ['''
 .S.*.*.*...........................................#....F....
 #########.P...................................###############
 ''']
-legend.P = {{ kind = "Platform", movePath = [[34, 0]], speed = 6 }})", onIsland));
+legend.P = {{ kind = "Platform", movePath = [[34, 0]], speed = 6 }})",
+                                          onIsland));
     };
     write('o');
     Find(EXIT_SUCCESS);

@@ -53,12 +53,13 @@ std::vector<Rect> Floors(const WaveMap& map, Wanted wanted) {
     for (int cell = 0; cell < map.CellCount(); ++cell) {
         if (!map.Open(cell) || !map.Floor(cell) || !wanted(cell)) continue;
         const Vec2 feet = map.FeetIn(cell);
-        const auto floor =
-            std::ranges::find_if(floors, [&](const Rect& known) { return known.Grown(kNear).Contains(feet); });
+        const auto floor = std::ranges::find_if(
+            floors, [&](const Rect& known) { return known.Grown(kNear).Contains(feet); });
         if (floor == floors.end()) {
             floors.push_back({feet, feet});
         } else {
-            *floor = {{std::min(floor->min.x, feet.x), floor->min.y}, {std::max(floor->max.x, feet.x), feet.y}};
+            *floor = {{std::min(floor->min.x, feet.x), floor->min.y},
+                      {std::max(floor->max.x, feet.x), feet.y}};
         }
     }
     return floors;
@@ -81,8 +82,8 @@ bool CheckRespawns(const TestLevel& level, SearchSettings settings, float reach)
             if (fault.empty()) return;
             ++failed;
             const Vec2 at = respawn - survey.area.min;
-            fmt::print("{}: NO WAY ON from wave {} at {:.1f} {:.1f}: {}\n", NameOf(level), survey.wave + 1, at.x,
-                       at.y, fault);
+            fmt::print("{}: NO WAY ON from wave {} at {:.1f} {:.1f}: {}\n", NameOf(level), survey.wave + 1,
+                       at.x, at.y, fault);
         };
         // As late as can be, when the most has been broken and spent.
         session.Restore(stretch.last);
@@ -90,7 +91,9 @@ bool CheckRespawns(const TestLevel& level, SearchSettings settings, float reach)
 
         if (!stretch.opensWave) continue;
         for (const Vec2 flag : survey.checkPoints) {
-            const auto takesIt = [&](const Stretch& other) { return Distance(other.seen.respawn, flag) < kNear; };
+            const auto takesIt = [&](const Stretch& other) {
+                return Distance(other.seen.respawn, flag) < kNear;
+            };
             if (std::ranges::any_of(stretches, takesIt)) continue;
             session.Restore(stretch.first);
             session.Place(flag);
@@ -123,10 +126,12 @@ bool CheckPockets(const TestLevel& level, float reach) {
         };
         // What terrain shuts off altogether cannot be got into either.
         const auto stranded = [&](int cell) { return leads(byAnyMeans, cell) && !leads(toGate, cell); };
-        const auto pockets = Floors(survey.map, [&](int cell) { return stranded(cell) && !leads(toPit, cell); });
+        const auto pockets =
+            Floors(survey.map, [&](int cell) { return stranded(cell) && !leads(toPit, cell); });
         for (const Rect& floor : pockets) {
             fmt::print("{}: POCKET in wave {} from {:.0f} to {:.0f} at height {:.0f}\n", NameOf(level),
-                       survey.wave + 1, floor.min.x - area.min.x, floor.max.x - area.min.x, floor.max.y - area.min.y);
+                       survey.wave + 1, floor.min.x - area.min.x, floor.max.x - area.min.x,
+                       floor.max.y - area.min.y);
         }
         if (pockets.empty() && !Floors(survey.map, stranded).empty())
             fmt::print("{}: in wave {} a pit may be the only way on\n", NameOf(level), survey.wave + 1);

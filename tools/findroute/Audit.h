@@ -1,7 +1,7 @@
 // Checks that a level is sound for a player who strays from its route, or dies on it.
 //
-// Both checks follow the level's route, print what they find, and pass over waves without a gate. `reach` is the
-// share of the hero's jump that they count on. They throw `InputError`.
+// Both checks follow the level's route, print what they find, and pass over waves without a gate. `reach` is
+// the share of the hero's jump that they count on. They throw `InputError`.
 #pragma once
 
 #include "findroute/WaveSearch.h"

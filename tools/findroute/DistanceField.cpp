@@ -31,7 +31,8 @@ DistanceField::DistanceField(const WaveMap& map, const Rect& goal, Ways ways)
             const int cost = map.Open(from) ? map.Ticks(from, stride) : -1;
             if (cost < 0) continue;
             offer({way.ticks + cost, way.lift + stride.lift, from});
-            if (stride.lift > 0 && ways == Ways::Any) offer({way.ticks + cost + kUnexplainedTicks, way.lift, from});
+            if (stride.lift > 0 && ways == Ways::Any)
+                offer({way.ticks + cost + kUnexplainedTicks, way.lift, from});
         }
     }
 }

@@ -63,8 +63,7 @@ bool IsSpring(const Collider& collider) {
 
 bool Lasts(const GameObject& object) {
     return !object.Get<BrickGlass>() && !object.Get<BrickGround>() && !object.Get<Seesaw>() &&
-           !object.Get<RiddenPlatform>() &&
-           (!object.Parent() || Lasts(*object.Parent()));
+           !object.Get<RiddenPlatform>() && (!object.Parent() || Lasts(*object.Parent()));
 }
 
 }  // namespace
@@ -184,14 +183,15 @@ void Session::Weaken(float reach) {
 WaveSurvey Session::Survey(Footing footing) {
     memory.Enter([&] { game->LookAround(footing); });
     const Rect area = game->area;
-    WaveSurvey survey{.wave = GameController::instance->wave,
-                      .area = area,
-                      .map = {{area.min, area.max + Vec2{0, kHeadroom}}, GameController::inWater, game->reach},
-                      .checkPoints = game->checkPoints,
-                      .exit = game->exit,
-                      .water = GameController::inWater,
-                      .endless = GameController::endless,
-                      .boss = GameController::boss};
+    WaveSurvey survey{
+        .wave = GameController::instance->wave,
+        .area = area,
+        .map = {{area.min, area.max + Vec2{0, kHeadroom}}, GameController::inWater, game->reach},
+        .checkPoints = game->checkPoints,
+        .exit = game->exit,
+        .water = GameController::inWater,
+        .endless = GameController::endless,
+        .boss = GameController::boss};
     for (const auto& [bounds, filling] : game->solids) survey.map.AddSolid(bounds, filling);
     for (const Collider* star : game->stars)
         survey.stars.push_back(memory.Enter([&] { return star->Bounds(); }));
@@ -199,7 +199,8 @@ WaveSurvey Session::Survey(Footing footing) {
     Snapshot untouched;
     Save(untouched);
     for (size_t i = 0; i < game->rides.size() && !survey.water; ++i) {
-        TryRide(*game->rides[i], survey.map, footing == Footing::Lasting ? kThoroughRidePatience : kRidePatience);
+        TryRide(*game->rides[i], survey.map,
+                footing == Footing::Lasting ? kThoroughRidePatience : kRidePatience);
         Restore(untouched);
     }
     return survey;
