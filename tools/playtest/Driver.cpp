@@ -76,6 +76,10 @@ void Driver::Hold(Key key, bool down) {
     if (!down) fingers.erase(key);
 }
 
+void Driver::LetGo() {
+    while (!fingers.empty()) Hold(fingers.begin()->first, false);
+}
+
 void Driver::Tap(std::string_view name, int index) {
     std::vector<ReachableButton> named = Buttons();
     std::erase_if(named, [&](const ReachableButton& button) { return button.name != name; });

@@ -38,6 +38,8 @@ public:
 
     /// Puts a finger on the on-screen button for that key, or lifts it.
     void Hold(Key key, bool down);
+    /// Lifts every finger that `Hold` put down.
+    void LetGo();
     /// Touches the `index`-th reachable button of that name, and runs the ticks of press and release.
     void Tap(std::string_view name, int index = 0);
     void Back();

@@ -38,6 +38,10 @@ std::vector<TestLevel> CampaignLevels() {
     return levels;
 }
 
+TestLevel AsTestLevel(const LevelId& level) {
+    return {std::string(level.tutorial ? "tutorial" : NameOf(level.theme)), level.number};
+}
+
 std::string NameOf(const TestLevel& level) {
     return level.file.empty() ? fmt::format("{}:{}", level.theme, level.number) : level.file.string();
 }

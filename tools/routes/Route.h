@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/level/ChosenLevel.h"
 #include "playtest/Driver.h"
 
 /// Fingers change no faster than this.
@@ -12,6 +13,7 @@ constexpr int kTicksPerMove = 6;
 
 /// The tutorial, then the five maps in playing order.
 std::vector<TestLevel> CampaignLevels();
+TestLevel AsTestLevel(const LevelId& level);
 /// As "snow:3", or the level file's path.
 std::string NameOf(const TestLevel& level);
 /// Reads "snow:3" or the path of a level file, which is played in the theme of the folder that it is in.

@@ -33,7 +33,11 @@ void Tell(Ref<GameObject> object, void (Listener::*handler)(const PointerEvent&)
 }  // namespace
 
 GameObject* Finger::ListenerAt(Vec2 pixel) {
-    return NearestWith<PointerListener>(Canvases::Get().GraphicAt(pixel));
+    return ListenerOf(Canvases::Get().GraphicAt(pixel));
+}
+
+GameObject* Finger::ListenerOf(const Graphic* touched) {
+    return NearestWith<PointerListener>(touched);
 }
 
 void Finger::Press() {

@@ -4,12 +4,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/PointerListener.h"
 
+class Graphic;
+
 class Finger {
 public:
     Finger(int id, Vec2 pixel) : event{id, pixel}, start(pixel) {}
 
     /// The object that would hear a press at that pixel, or null.
     static GameObject* ListenerAt(Vec2 pixel);
+    /// The object that would hear a press on that graphic, or null.
+    static GameObject* ListenerOf(const Graphic* touched);
 
     int Id() const { return event.finger; }
     void Press();

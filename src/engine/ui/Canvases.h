@@ -27,7 +27,20 @@ public:
     /// The topmost graphic that takes a touch at that pixel, or null.
     Graphic* GraphicAt(Vec2 pixel) const;
 
+    /// Where a graphic takes touches.
+    struct TouchArea {
+        Graphic* graphic;
+        Affine fromCanvas;
+        std::optional<Rect> clip;
+
+        bool Contains(Vec2 pixel) const;
+    };
+    /// From the back to the front: one walk, for whoever asks about many pixels at once.
+    std::vector<TouchArea> TouchAreas() const;
+
 private:
+    template <class Visit>
+    void ForEachTouchArea(Visit visit) const;
     template <class Visit>
     static void Walk(const GameObject& object, const Affine& toCanvas, std::optional<Rect> clip,
                      Visit& visit) {

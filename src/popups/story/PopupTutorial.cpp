@@ -5,6 +5,7 @@
 #include "core/progress/DataPlayer.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Random.h"
+#include "engine/store/Store.h"
 #include "services/analytics/ProjectFirebase.h"
 
 Routine PopupTutorial::Show() {
@@ -32,6 +33,8 @@ void PopupTutorial::GrantReward() const {
     for (const Reward& reward : kReward) reward.Grant();
     DataPlayer::tutorial = 1;
     DataPlayer::Set(DataPlayer::Species::tutorial);
+    // A win that has been shown must survive the game being killed.
+    Store::Flush();
 }
 
 void PopupTutorial::TapToContinue() {
