@@ -4,7 +4,6 @@
 
 #include "core/kit/Debug.h"
 #include "engine/Engine.h"
-#include "services/ads/AdConfiguration.h"
 
 namespace {
 
