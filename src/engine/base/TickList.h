@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <vector>
+#include "engine/base/WorkList.h"
 
 /// Members may join and leave at any time, also during a pass; one that joins waits for the next pass.
 /// `T` is `Tracked`, and must leave before it is deleted.
@@ -50,6 +51,6 @@ private:
         std::ranges::sort(members, {}, &Entry::serial);
     }
 
-    std::vector<Entry> members, joining;
+    WorkList<Entry> members, joining;
     bool hasGaps = false;
 };

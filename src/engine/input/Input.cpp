@@ -4,6 +4,7 @@
 #include "engine/input/Finger.h"
 #include "engine/input/KeyBlocker.h"
 #include "engine/ui/Button.h"
+#include "engine/base/WorkList.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ public:
 
     KeyState& Of(Key key) { return keys[size_t(key)]; }
 
-    std::vector<Touch> touches;
+    WorkList<Touch> touches;
     bool multiTouch = true;
 
 private:
@@ -98,9 +99,9 @@ private:
 
     std::array<KeyState, kKeys> keys;
     std::array<KeyFinger, 3> keyFingers;
-    std::vector<Touch> due;
-    std::vector<Finger> fingers;
-    std::vector<int> pressedNow;
+    WorkList<Touch> due;
+    WorkList<Finger> fingers;
+    WorkList<int> pressedNow;
 };
 
 InputSystem& TheInput() {

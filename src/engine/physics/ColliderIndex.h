@@ -6,6 +6,7 @@
 
 #include "engine/base/BoundsTree.h"
 #include "engine/physics/PlacedShape.h"
+#include "engine/base/WorkList.h"
 
 class ColliderIndex {
 public:
@@ -44,5 +45,5 @@ private:
     // One for each layer, so that a wide zone looking for the hero does not wade through the coins.
     std::array<BoundsTree<Collider>, 32> trees;
     std::array<LayerMask, 32> meets;
-    std::vector<Ref<Collider>> queue, unexamined;
+    WorkList<Ref<Collider>> queue, unexamined;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/ColliderIndex.h"
+#include "engine/base/WorkList.h"
 
 /// The Box2D world is filled anew for each move with just what the shape can reach, so the length of a
 /// level costs nothing, and obstacles may be moved, turned and switched freely.
@@ -23,6 +24,6 @@ private:
     void PreSolve(b2Contact* contact, const b2Manifold* old) override;
 
     b2World world{{0, 0}};
-    std::vector<const Collider*> obstacles;
+    WorkList<const Collider*> obstacles;
     Vec2 origin;  // The world is solved around the mover, where floats are at their finest.
 };

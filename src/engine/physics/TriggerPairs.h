@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/physics/ColliderIndex.h"
+#include "engine/base/WorkList.h"
 
 class TriggerPairs {
 public:
@@ -29,5 +30,5 @@ private:
     bool Known(const Collider& a, const Collider& b) const;
     static void Tell(const Pair& pair, Event event);
 
-    std::vector<Pair> pairs, begun, ended;
+    WorkList<Pair> pairs, begun, ended;
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/BoundsTree.h"
 #include "engine/render/Renderer.h"
+#include "engine/base/WorkList.h"
 
 class Visibility : public System {
 public:
@@ -24,6 +25,6 @@ private:
     static void Tell(Renderer& renderer, bool visible);
 
     BoundsTree<Renderer> tree;
-    std::vector<Ref<Renderer>> queue, seen;
-    std::vector<Renderer*> inView;
+    WorkList<Ref<Renderer>> queue, seen;
+    WorkList<Renderer*> inView;
 };

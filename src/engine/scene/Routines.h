@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Routine.h"
+#include "engine/base/WorkList.h"
 
 class Component;
 
@@ -30,7 +31,7 @@ private:
         Callback<> call;
     };
 
-    std::vector<std::unique_ptr<RunningRoutine>> running;
-    std::vector<RunningRoutine*> atEndOfFrame;
-    std::vector<DelayedCall> delayed;
+    WorkList<std::unique_ptr<RunningRoutine>> running;
+    WorkList<RunningRoutine*> atEndOfFrame;
+    WorkList<DelayedCall> delayed;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/base/TickList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/base/WorkList.h"
 
 class Scenes {
 public:
@@ -51,7 +52,7 @@ private:
     std::unique_ptr<GameObject> persistentRoot, root;
 
     TickList<Component> updating, fixedUpdating;
-    std::vector<Ref<Component>> unstarted;
-    std::vector<Component*> starting, switching;
-    std::vector<Ref<GameObject>> doomed;
+    WorkList<Ref<Component>> unstarted;
+    WorkList<Component*> starting, switching;
+    WorkList<Ref<GameObject>> doomed;
 };

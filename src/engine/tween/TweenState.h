@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/base/WorkList.h"
 
 class TweenState : public Tracked, public Recycled {
 public:
@@ -41,5 +42,5 @@ public:
     TweenSystem() : System(Phase::Tweens) {}
     void Tick() override;
 
-    std::vector<std::unique_ptr<TweenState>> tweens;
+    WorkList<std::unique_ptr<TweenState>> tweens;
 };
