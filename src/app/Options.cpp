@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <regex>
 
+#include <fmt/format.h>
 #include "core/Theme.h"
 #include "engine/base/InputError.h"
 

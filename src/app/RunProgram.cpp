@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
 #include "engine/base/InputError.h"
 
 int RunProgram(int argc, char** argv, const std::function<int(std::vector<std::string>)>& body) {

@@ -8,6 +8,8 @@
 #include <ctime>
 #include <thread>
 
+#include <fmt/format.h>
+#include <algorithm>
 #include "engine/base/Log.h"
 
 using namespace std::chrono;

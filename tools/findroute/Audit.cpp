@@ -1,5 +1,6 @@
 #include "findroute/Audit.h"
 
+#include <fmt/format.h>
 #include "engine/base/InputError.h"
 #include "routes/Route.h"
 

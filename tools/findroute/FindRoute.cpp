@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include "engine/base/InputError.h"
 #include "routes/Route.h"
 

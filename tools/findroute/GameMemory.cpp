@@ -3,6 +3,7 @@
 #include <box2d/b2_settings.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,5 @@
 #include "findroute/Guide.h"
+#include <fmt/format.h>
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
 #include "engine/base/InputError.h"
 #include "routes/Route.h"
 

@@ -1,5 +1,6 @@
 #include "findroute/WaveSearch.h"
 
+#include <fmt/format.h>
 #include "findroute/Whim.h"
 #include "routes/Route.h"
 

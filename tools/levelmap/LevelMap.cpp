@@ -1,5 +1,6 @@
 #include "levelmap/LevelMap.h"
 
+#include <fmt/format.h>
 #include "draw/Rasteriser.h"
 #include "engine/rig/Rig.h"
 #include "routes/LevelView.h"

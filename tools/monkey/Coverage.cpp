@@ -1,5 +1,6 @@
 #include "monkey/Coverage.h"
 
+#include <fmt/format.h>
 #include "core/level/GameController.h"
 #include "engine/ui/Button.h"
 #include "popups/Popup.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
 #include "core/level/GameController.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/Button.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include <fmt/format.h>
 #include "engine/base/ClassName.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"

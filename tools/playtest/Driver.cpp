@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <fmt/format.h>
 #include "draw/Rasteriser.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"

@@ -1,5 +1,6 @@
 #include "routes/LevelView.h"
 
+#include <fmt/format.h>
 #include "core/level/GameMode.h"
 
 namespace {

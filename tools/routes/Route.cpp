@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include "core/Theme.h"
 #include "core/level/GameController.h"
 #include "engine/base/InputError.h"

@@ -59,6 +59,7 @@ Achievement& AchievementsDictionary::Achievement(Species get) {
 
 std::vector<Achievement*> AchievementsDictionary::ListAchievement() {
     std::vector<::Achievement*> list;
+    list.reserve(table.size());
     for (::Achievement& achievement : table) list.push_back(&achievement);
     return list;
 }

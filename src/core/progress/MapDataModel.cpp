@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include <algorithm>
 #include "core/progress/StoredRecord.h"
 #include "engine/base/JsonWriter.h"
 

@@ -1,10 +1,10 @@
 #include "engine/input/Input.h"
 
 #include "engine/Engine.h"
+#include "engine/base/WorkList.h"
 #include "engine/input/Finger.h"
 #include "engine/input/KeyBlocker.h"
 #include "engine/ui/Button.h"
-#include "engine/base/WorkList.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/base/BoundsTree.h"
-#include "engine/physics/PlacedShape.h"
 #include "engine/base/WorkList.h"
+#include "engine/physics/PlacedShape.h"
 
 class ColliderIndex {
 public:

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/physics/ColliderIndex.h"
 #include "engine/base/WorkList.h"
+#include "engine/physics/ColliderIndex.h"
 
 /// The Box2D world is filled anew for each move with just what the shape can reach, so the length of a
 /// level costs nothing, and obstacles may be moved, turned and switched freely.

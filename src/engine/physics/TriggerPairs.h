@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/physics/ColliderIndex.h"
 #include "engine/base/WorkList.h"
+#include "engine/physics/ColliderIndex.h"
 
 class TriggerPairs {
 public:

@@ -5,8 +5,8 @@
 
 #include "engine/Engine.h"
 #include "engine/base/BoundsTree.h"
-#include "engine/render/Renderer.h"
 #include "engine/base/WorkList.h"
+#include "engine/render/Renderer.h"
 
 class Visibility : public System {
 public:

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/scene/Routine.h"
 #include "engine/base/WorkList.h"
+#include "engine/scene/Routine.h"
 
 class Component;
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/base/TickList.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/WorkList.h"
+#include "engine/scene/GameObject.h"
 
 class Scenes {
 public:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/tween/Tween.h"
 #include "engine/base/WorkList.h"
+#include "engine/tween/Tween.h"
 
 class TweenState : public Tracked, public Recycled {
 public:

@@ -11,6 +11,7 @@ public:
     /// Grants the mission's rewards and shows them.
     void Get(const Mission& mission) {
         std::vector<Reward> rewards;
+        rewards.reserve(mission.rewards.size());
         for (const AchievementReward& each : mission.rewards) rewards.push_back({each.species, each.count});
         Fill(std::move(rewards));
         GrantContent();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+#include <algorithm>
 #include "engine/base/InputError.h"
 #include "engine/base/Log.h"
 

@@ -5,14 +5,16 @@
 #include <charconv>
 #include <cmath>
 
+#include <memory>
 #include "engine/outside/Device.h"
 
 std::optional<double> UpdateNotice::ParseVersion(std::string_view text) {
     while (text.starts_with(' ')) text.remove_prefix(1);
     while (text.ends_with(' ')) text.remove_suffix(1);
     double version = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, version, std::chars_format::fixed);
+    const char* end = std::to_address(text.end());
+    const auto [stop, error] =
+        std::from_chars(std::to_address(text.begin()), end, version, std::chars_format::fixed);
     if (error != std::errc() || stop != end || !std::isfinite(version)) return std::nullopt;
     return version;
 }

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include <algorithm>
 #include "engine/base/InputError.h"
 
 namespace {

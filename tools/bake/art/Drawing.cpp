@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include <algorithm>
 #include "SvgFile.h"
 
 namespace {

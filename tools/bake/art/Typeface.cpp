@@ -45,7 +45,7 @@ Bitmap Render(const Typeface& font, char16_t code) {
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y) {
         const auto* row =
-            static_cast<const uint32_t*>(surface->pixels) + y * surface->pitch / sizeof(uint32_t);
+            reinterpret_cast<const uint32_t*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y).a = uint8_t(row[x] >> 24);
     }
     return bitmap.Cropped(bitmap.Ink());

@@ -8,6 +8,7 @@
 #include <regex>
 #include <span>
 
+#include <algorithm>
 #include "Drawing.h"
 #include "SvgFile.h"
 #include "Typeface.h"

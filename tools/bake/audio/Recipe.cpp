@@ -7,6 +7,7 @@
 
 #include <toml++/toml.h>
 
+#include <fmt/format.h>
 #include "Fault.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include <fmt/format.h>
 #include "Fault.h"
 #include "Midi.h"
 #include "Sound.h"
@@ -50,6 +51,7 @@ struct Outcome {
 
 Outcome Run(const std::string& command) {
     Outcome outcome;
+    // NOLINTNEXTLINE(bugprone-command-processor): running the programs is the job, and paths are quoted.
     if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
         for (int c = 0; (c = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(c);
         outcome.succeeded = pclose(pipe) == 0;

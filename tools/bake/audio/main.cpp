@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include <fmt/format.h>
 #include "Fault.h"
 #include "Synth.h"
 #include "Tune.h"

@@ -39,7 +39,10 @@ public:
     }
 
 private:
-    static float Coordinate(int line) { return float(line / 2 - kBeyond) + (line % 2 ? kInset : -kInset); }
+    static float Coordinate(int line) {
+        const int cell = line / 2 - kBeyond;
+        return float(cell) + (line % 2 ? kInset : -kInset);
+    }
 
     bool Ground(int i, int j) const {
         const int x1 = i / 2 - kBeyond, x0 = x1 - (i + 1) % 2, y1 = j / 2 - kBeyond, y0 = y1 - (j + 1) % 2;
