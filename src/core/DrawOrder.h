@@ -4,6 +4,7 @@
 /// In the world. The gaps leave room for "just behind" and "just in front".
 namespace DrawOrder {
 constexpr int kBackdrop = 0;
+constexpr int kBackWall = 50;
 constexpr int kScenery = 100;
 constexpr int kTracks = 200;  ///< Chains, threads and the backs of gates.
 constexpr int kProps = 300;   ///< Flags, signs, traps and what rises out of the ground.

@@ -72,11 +72,11 @@ TEST_F(ArtBakeTest, ABorrowedPieceKeepsItsOwnLinksAndPenButNotItsPlaceInTheLayou
     EXPECT_THAT(ReadFile(folder / "report"), testing::StartsWith("art/a/b.svg:2: nothing has the id"));
 }
 
-TEST_F(ArtBakeTest, PicturesLieApartOnAsFewPagesAsHoldThem) {
-    constexpr int kPictures = 40, kLargestPage = 2048;
+TEST_F(ArtBakeTest, SmallPicturesLieApartOnAsFewPagesAsHoldThemAndALargeOneAlone) {
+    constexpr int kPictures = 120, kLargestPage = 2048;
     std::string body;
     for (int i = 0; i < kPictures; ++i) {
-        const int width = i == 0 ? kLargestPage : 100 + i * 137 % 500, height = 100 + i * 251 % 600;
+        const int width = i == 0 ? kLargestPage : 100 + i * 137 % 240, height = 100 + i * 251 % 230;
         body += fmt::format("<g id='p{}' data-box='0 0 {} {}'><circle r='9'/></g>", i, width, height);
     }
     ASSERT_EQ(Bake(body), 0);
@@ -110,7 +110,7 @@ TEST_F(ArtBakeTest, PicturesLieApartOnAsFewPagesAsHoldThem) {
         ++pictures;
     }
     EXPECT_EQ(pictures, kPictures);
-    EXPECT_EQ(pages, 2);
+    EXPECT_EQ(pages, 3);
 }
 
 }  // namespace

@@ -72,6 +72,18 @@ TEST_F(DrawingTest, ARigShowsItsSkinTintAndFill) {
     EXPECT_EQ(chest(), kGreen);
 }
 
+TEST_F(DrawingTest, ARigThatFadesAsOneHidesWhatItsFrontPiecesCover) {
+    Rig& rig = Root().AddChild("rig").Add<Rig>(kDummyRig);
+    rig.fadesAsOne = true;
+    rig.color.a = 0.4f;
+    rig.SetFill(Color::Hex(0x00ff00), 1);  // Over the red body.
+    rig.Draw({list, kUpright, kUpright, 1});
+    Fill({{0, 0}, {10, 10}}, Color::Hex(0x0000ff));
+    const Raster frame = Rasterise(list);
+    EXPECT_EQ(frame.At(100, 100), (Pixel{0, 102, 0, 255}));
+    EXPECT_EQ(frame.At(5, 5), kBlue);
+}
+
 TEST_F(DrawingTest, StretchedEdgesHaveNoDarkFringe) {
     Fill(kScreen, Color::Hex(0xff0000));
     list.Add("fixtures/shapes/body", Affine::From({-50, 0}, 0, {7.3f, 7.3f}) * Affine::From({0, -90}),

@@ -1,17 +1,14 @@
 // What levels cost: building one, and ticking and drawing along every route of the campaign.
 
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
+#include <fmt/ranges.h>
 
-#include <fstream>
 #include <numeric>
 
-#include "core/level/GameController.h"
 #include "engine/base/Log.h"
 #include "engine/camera/Screen.h"
 #include "engine/render/FrameBuilder.h"
-#include "playtest/Commands.h"
-#include "routes/Route.h"
+#include "routes/FrameCost.h"
 
 namespace {
 
@@ -37,19 +34,6 @@ void OverTheCampaign(benchmark::State& state, const std::string& unit,
     state.counters["mean " + unit] = std::reduce(figures.begin(), figures.end()) / double(figures.size());
     state.counters["p99.9 " + unit] = figures[figures.size() * 999 / 1000];
     state.counters["most " + unit] = figures.back();
-}
-
-/// Plays the level's route, leaving it to `tick` to run each tick.
-void AlongTheRoute(const TestLevel& level, const std::function<void(Driver&)>& tick) {
-    Driver driver(OptionsFor(level));
-    std::ifstream route(RouteFile(level));
-    for (std::string line; std::getline(route, line);) {
-        if (int ticks = 0; std::sscanf(line.c_str(), "step %d", &ticks) == 1) {
-            while (ticks-- > 0) tick(driver);
-        } else {
-            RunCommand(driver, line);
-        }
-    }
 }
 
 void LevelBuild(benchmark::State& state) {
@@ -82,15 +66,28 @@ void LevelDrawList(benchmark::State& state) {
 }
 BENCHMARK(LevelDrawList)->Unit(benchmark::kMillisecond);
 
-void LevelFill(benchmark::State& state) {
-    OverTheCampaign(state, "screens", [](const TestLevel& level, std::vector<double>& figures) {
-        FrameBuilder frames;
-        AlongTheRoute(level, [&](Driver& driver) {
-            driver.Step();
-            if (GameController::Playing()) figures.push_back(frames.Build(Screen::Pixels()).Coverage());
-        });
-    });
+/// The dearest frame of play on that shape of screen, by each measure; the label names their levels.
+void LevelFrames(benchmark::State& state) {
+    Log::SetSink([](Log::Level, std::string_view) {});
+    const Vec2 screen = kScreenShapes[state.range(0)];
+    std::map<std::string, std::string> where;
+    while (state.KeepRunning()) {
+        for (const TestLevel& level : CampaignLevels()) {
+            const FrameCost cost = MeasureFrames(level, screen);
+            for (const auto& [name, figure] : {std::pair{"calls", float(cost.drawCalls)},
+                                               {"screens", cost.screens},
+                                               {"texture MiB", cost.textureMiB}}) {
+                if (figure <= state.counters[name]) continue;
+                state.counters[name] = figure;
+                where[name] = NameOf(level);
+            }
+        }
+    }
+    state.SetLabel(fmt::format("{}x{}: {}", screen.x, screen.y, where));
 }
-BENCHMARK(LevelFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelFrames)
+    ->ArgName("shape")
+    ->DenseRange(0, std::size(kScreenShapes) - 1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -108,8 +108,15 @@ Raster Rasterise(const DrawList& list) {
     for (const DrawBatch& batch : list.Batches()) {
         const Raster& page = PixelsOf(*batch.page);
         const Rect clip = batch.clip.value_or(screen).Within(screen);
+        const std::vector<Raster::Pixel> behind =
+            batch.opacity < 1 ? frame.pixels : std::vector<Raster::Pixel>{};
         for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += kIndicesPerQuad) {
             Fill(frame, Quad(&list.Vertices()[list.Indices()[i]], 4), page, batch.blend, clip);
+        }
+        for (size_t i = 0; i < behind.size(); ++i) {
+            Channels showing = Widened(behind[i]);
+            showing[3] = 255 * (1 - batch.opacity);
+            Mix(frame.pixels[i], showing, Blend::Alpha);
         }
     }
     return frame;

@@ -41,23 +41,25 @@ void DrawList::AddPart(Picture picture, const Rect& part, const Rect& area, cons
           corner({area.max.x, area.min.y}, {part.max.x, part.min.y}, color), corner(area.max, part.max, top),
           corner({area.min.x, area.max.y}, {part.min.x, part.max.y}, top)},
          picture,
-         blend});
+         blend,
+         opacity});
 }
 
 DrawList::Entry DrawList::QuadAt(size_t index) const {
     const Vertex* first = &vertices[4 * index];
-    return {{first[0], first[1], first[2], first[3]}, sources[index].first, sources[index].second};
+    const Source& source = sources[index];
+    return {{first[0], first[1], first[2], first[3]}, source.picture, source.blend, source.opacity};
 }
 
 void DrawList::AddQuad(const Entry& entry) {
-    const auto& [quad, picture, blend] = entry;
+    const auto& [quad, picture, blend, share] = entry;
     const int first = int(vertices.size());
     vertices.insert(vertices.end(), quad.begin(), quad.end());
-    sources.emplace_back(picture, blend);
+    sources.push_back({picture, blend, share});
 
     if (batches.empty() || batches.back().page != picture->page || batches.back().blend != blend ||
-        batches.back().clip != clip) {
-        batches.push_back({picture->page, blend, clip, int(indices.size())});
+        batches.back().clip != clip || batches.back().opacity != share) {
+        batches.push_back({picture->page, blend, clip, int(indices.size()), 0, share});
     }
     for (const int offset : {0, 1, 2, 0, 2, 3}) indices.push_back(first + offset);
     batches.back().indexCount += 6;

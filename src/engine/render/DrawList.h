@@ -23,6 +23,8 @@ struct DrawBatch {
     Blend blend = Blend::Alpha;
     std::optional<Rect> clip;
     int firstIndex = 0, indexCount = 0;
+    /// Below 1 the triangles are drawn apart, and what they make together is laid on the frame that faintly.
+    float opacity = 1;
 };
 
 /// Keeps its memory from frame to frame, and joins whatever can share a draw call.
@@ -34,6 +36,7 @@ public:
         Quad quad;
         Picture picture;
         Blend blend;
+        float opacity = 1;
     };
 
     static constexpr Rect kWhole{{0, 0}, {1, 1}};
@@ -50,6 +53,8 @@ public:
     void AddQuad(const Entry& entry);
     /// Applies to what is added from now on.
     void SetClip(std::optional<Rect> screenArea) { clip = screenArea; }
+    /// Likewise. Quads that share a batch then fade as one, and do not show through each other.
+    void SetOpacity(float share) { opacity = share; }
 
     Vec2 ScreenSize() const { return screenSize; }
     /// Four to a quad, and every quad is a parallelogram.
@@ -62,10 +67,17 @@ public:
     float Coverage() const;
 
 private:
+    struct Source {
+        Picture picture;
+        Blend blend;
+        float opacity;
+    };
+
     Vec2 screenSize;
     std::optional<Rect> clip;
+    float opacity = 1;
     std::vector<Vertex> vertices;
-    std::vector<std::pair<Picture, Blend>> sources;  ///< Of each quad.
+    std::vector<Source> sources;  ///< Of each quad.
     std::vector<int> indices;
     std::vector<DrawBatch> batches;
 };

@@ -82,8 +82,8 @@ void OverdrawTrimmer::Trim(const DrawList& frame, DrawList& trimmed) {
     const Vec2 screen = frame.ScreenSize();
     Rows hidden{};
     for (size_t index = frame.QuadCount(); index-- > 0;) {
-        const auto [quad, picture, blend] = frame.QuadAt(index);
-        if (!Trimmable(quad, picture, screen)) continue;
+        const auto [quad, picture, blend, opacity] = frame.QuadAt(index);
+        if (opacity < 1 || !Trimmable(quad, picture, screen)) continue;
         // Without blending even a picture's clear parts are painted.
         const AlphaMap* map = blend == Blend::Opaque ? nullptr : picture->alphaMap;
         auto [seen, covered] =

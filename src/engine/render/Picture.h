@@ -15,6 +15,9 @@ struct AtlasPage {
     int id = 0;  ///< Small and unique in the process.
     std::filesystem::path file;
     int width = 0, height = 0;
+
+    /// What it takes of the graphics card's memory.
+    size_t Bytes() const { return size_t(width) * size_t(height) * 4; }
 };
 
 struct PictureData {

@@ -70,6 +70,12 @@ float Rig::Length(Animation animation) const {
     return data.GetClip(animation).length;
 }
 
+bool Rig::HasEvent(std::string_view event) const {
+    return std::ranges::any_of(data.clips, [&](const RigData::Clip& clip) {
+        return std::ranges::count(clip.events, event, &RigData::Event::name) > 0;
+    });
+}
+
 void Rig::SetSkin(std::string_view name) {
     skin = &data.GetSkin(name);
 }
@@ -184,11 +190,13 @@ Affine Rig::BoneWorld(int bone) const {
 void Rig::Draw(const DrawContext& context) const {
     const Pose& pose = PoseAt(Now() - context.lag * Time::Delta(clock) * timeScale);
     const Affine toScreen = context.PixelsToScreen();
+    const bool asOne = fadesAsOne && color.a > 0;
+    if (asOne) context.list.SetOpacity(color.a);
     for (size_t slot = 0; slot < data.slots.size(); ++slot) {
         const float piece = pose.channels[data.Channel(slot, kPiece)];
         if (piece == RigData::kNoPiece) continue;
         const Affine placed = toScreen * data.SlotPlacement(pose, slot);
-        const float alpha = color.a * pose.channels[data.Channel(slot, kAlpha)];
+        const float alpha = (asOne ? 1 : color.a) * pose.channels[data.Channel(slot, kAlpha)];
         const Picture picture = skin->pictures[size_t(piece)], silhouette = skin->silhouettes[size_t(piece)];
         context.list.Add(picture, placed, color.WithAlpha(alpha));
         if (fillPhase <= 0) continue;
@@ -196,4 +204,5 @@ void Rig::Draw(const DrawContext& context) const {
         context.list.Add(silhouette ? silhouette : picture, placed, fill.WithAlpha(alpha * fillPhase),
                          silhouette ? Blend::Alpha : Blend::Additive);
     }
+    context.list.SetOpacity(1);
 }

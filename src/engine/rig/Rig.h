@@ -43,6 +43,9 @@ public:
     /// `name` is the file's path under assets/rigs, without the ending.
     explicit Rig(std::string_view name, int order = 0);
 
+    /// When translucent, its pieces do not show through each other. That costs the frame two draw calls.
+    bool fadesAsOne = false;
+
     /// Both start anew, also if that animation is playing. One played once holds its last pose.
     TrackEntry Loop(Animation animation, int track = 0);
     TrackEntry PlayOnce(Animation animation, int track = 0);
@@ -54,6 +57,8 @@ public:
     Animation Current(int track = 0) const;
     bool Has(Animation animation) const;
     float Length(Animation animation) const;
+    /// Whether any of its animations raises that event.
+    bool HasEvent(std::string_view event) const;
 
     void SetSkin(std::string_view skin);
     bool HasSkin(std::string_view skin) const;

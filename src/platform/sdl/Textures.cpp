@@ -13,10 +13,8 @@ namespace {
 /// Long enough for a new scene to come out from behind its cover and draw what it shares with the old one.
 constexpr int kFramesBeforeSweep = 120;
 constexpr int kLargeAllocation = 256 << 10;
-constexpr size_t kBudget = 30 << 20;
-/// Smaller pages come and go with every enemy, and are not worth loading twice.
-constexpr size_t kLargePage = 4 << 20;
-constexpr size_t kBytesPerPixel = 4;
+/// Only a frame that needs more by itself goes over it.
+constexpr size_t kBudget = 34 << 20;
 
 }  // namespace
 
@@ -25,45 +23,44 @@ Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
 }
 
-SDL_Texture& Textures::Use(const AtlasPage& page) {
-    if (page.id >= std::ssize(pages)) pages.resize(page.id + 1);
-    Page& loaded = pages[page.id];
-    if (!loaded.texture) {
-        loaded.bytes = size_t(page.width) * size_t(page.height) * kBytesPerPixel;
-        MakeRoomFor(loaded.bytes);
-        loaded.texture.reset(IMG_LoadTexture(&renderer, page.file.c_str()));
-        if (!loaded.texture) throw InputError(page.file, IMG_GetError());
-        SDL_SetTextureScaleMode(loaded.texture.get(), SDL_ScaleModeLinear);
+void Textures::Prepare(const DrawList& frame, int sceneLoadCount) {
+    ++now;
+    missing.clear();
+    for (const DrawBatch& batch : frame.Batches()) {
+        if (batch.page->id >= std::ssize(pages)) pages.resize(batch.page->id + 1);
+        Page& page = pages[batch.page->id];
+        page.bytes = batch.page->Bytes();
+        if (std::exchange(page.drawnAt, now) != now && !page.texture) missing.push_back(batch.page);
     }
-    loaded.used = true;
-    loaded.drawnAt = frame;
-    return *loaded.texture;
+    if (std::exchange(scene, sceneLoadCount) != sceneLoadCount) sceneBegan = now;
+    for (Page& page : pages) {
+        if (now == sceneBegan + kFramesBeforeSweep && page.drawnAt < sceneBegan) page.texture.reset();
+    }
+    if (missing.empty()) return;
+    MakeRoom();
+    // A page is in memory twice while it loads, so the largest go while there is most room.
+    std::ranges::sort(missing, std::greater{}, &AtlasPage::Bytes);
+    for (const AtlasPage* page : missing) Load(*page);
 }
 
-void Textures::MakeRoomFor(size_t bytes) {
+void Textures::MakeRoom() {
+    size_t bytes = 0;
     std::vector<Page*> idle;
     for (Page& page : pages) {
-        if (!page.texture) continue;
-        bytes += page.bytes;
-        // What the last frame drew may still be to come in this one.
-        if (page.bytes >= kLargePage && page.drawnAt < frame - 1) idle.push_back(&page);
+        if (page.texture || page.drawnAt == now) bytes += page.bytes;
+        if (page.texture && page.drawnAt < now) idle.push_back(&page);
     }
     std::ranges::sort(idle, {}, &Page::drawnAt);
     for (Page* page : idle) {
-        if (bytes <= kBudget) break;
+        if (bytes <= kBudget) return;
         bytes -= page->bytes;
         page->texture.reset();
     }
 }
 
-void Textures::EndFrame(int sceneLoadCount) {
-    ++frame;
-    if (std::exchange(scene, sceneLoadCount) != sceneLoadCount) {
-        for (Page& page : pages) page.used = false;
-        framesToSweep = kFramesBeforeSweep;
-    } else if (framesToSweep > 0 && --framesToSweep == 0) {
-        for (Page& page : pages) {
-            if (!page.used) page.texture.reset();
-        }
-    }
+void Textures::Load(const AtlasPage& page) {
+    auto& texture = pages[page.id].texture;
+    texture.reset(IMG_LoadTexture(&renderer, page.file.c_str()));
+    if (!texture) throw InputError(page.file, IMG_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 }

@@ -3,33 +3,34 @@
 
 #include <vector>
 
-#include "engine/render/Picture.h"
+#include "engine/render/DrawList.h"
 #include "platform/sdl/Sdl.h"
 
 class Textures {
 public:
     explicit Textures(SDL_Renderer& renderer);
 
-    /// Loads the page when it is first drawn. Throws `InputError`.
-    SDL_Texture& Use(const AtlasPage& page);
-    /// A while after the scene has changed, drops the pages that the new scene has not drawn.
-    void EndFrame(int sceneLoadCount);
+    /// Loads the pages that the frame draws. To make room it drops those longest out of sight, and a while
+    /// after the scene has changed, all that the new scene has not drawn. Throws `InputError`.
+    void Prepare(const DrawList& frame, int sceneLoadCount);
+    /// For a page of the prepared frame.
+    SDL_Texture& Of(const AtlasPage& page) const { return *pages[page.id].texture; }
     /// The graphics device was reset, and its memory is gone.
     void Clear() { pages.clear(); }
 
 private:
     struct Page {
         SdlPointer<SDL_Texture, SDL_DestroyTexture> texture;
-        bool used = false;  // In this scene.
         size_t bytes = 0;
-        int64_t drawnAt = 0;  // The frame.
+        int64_t drawnAt = 0;
     };
 
-    /// Over the budget, drops the large pages that have been out of sight the longest.
-    void MakeRoomFor(size_t bytes);
+    void MakeRoom();
+    void Load(const AtlasPage& page);
 
     SDL_Renderer& renderer;
-    std::vector<Page> pages;  // By id.
-    int scene = 0, framesToSweep = 0;
-    int64_t frame = 0;
+    std::vector<Page> pages;                // By id.
+    std::vector<const AtlasPage*> missing;  // From the frame being prepared.
+    int64_t now = 0, sceneBegan = 0;        // In frames.
+    int scene = 0;
 };

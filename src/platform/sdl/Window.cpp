@@ -1,5 +1,7 @@
 #include "platform/sdl/Window.h"
 
+#include <bit>
+
 namespace {
 
 constexpr int kUsualRefreshRate = 60;
@@ -77,6 +79,7 @@ bool Window::Minimised() const {
 }
 
 void Window::Show(const DrawList& frame, int sceneLoadCount) {
+    textures.Prepare(frame, sceneLoadCount);
     SDL_Renderer* out = renderer.get();
     SDL_RenderSetClipRect(out, nullptr);
     SDL_SetRenderDrawColor(out, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -88,18 +91,62 @@ void Window::Show(const DrawList& frame, int sceneLoadCount) {
         const SDL_Rect clip = ToSdl(batch.clip.value_or(Rect{}));
         if (batch.clip && SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(out, batch.clip ? &clip : nullptr);
-        SDL_Texture& texture = textures.Use(*batch.page);
-        SDL_SetTextureBlendMode(&texture, ToSdl(batch.blend));
-        // SDL checks every vertex that it is given, so it gets only the batch's own. All quads are indexed
-        // alike, which lets the list's first indices serve for any run of them.
-        const Vertex& first = frame.Vertices()[frame.Indices()[batch.firstIndex]];
-        const auto* color = reinterpret_cast<const SDL_Color*>(first.color.data());
-        SDL_RenderGeometryRaw(out, &texture, &first.position.x, sizeof(Vertex), color, sizeof(Vertex),
-                              &first.uv.x, sizeof(Vertex), batch.indexCount / kQuadIndices * kQuadVertices,
-                              frame.Indices().data(), batch.indexCount, sizeof(int));
+        const std::span vertices(&frame.Vertices()[frame.Indices()[batch.firstIndex]],
+                                 size_t(batch.indexCount / kQuadIndices * kQuadVertices));
+        batch.opacity < 1 ? DrawFaded(frame, batch, vertices) : Draw(frame, batch, vertices);
     }
     SDL_RenderPresent(out);
-    textures.EndFrame(sceneLoadCount);
+}
+
+void Window::OnDeviceReset() {
+    textures.Clear();
+    scratch.reset();
+    scratchSide = 0;
+}
+
+void Window::Draw(const DrawList& frame, const DrawBatch& batch, std::span<const Vertex> vertices) {
+    SDL_Texture& texture = textures.Of(*batch.page);
+    SDL_SetTextureBlendMode(&texture, ToSdl(batch.blend));
+    // SDL checks every vertex that it is given, so it gets only the batch's own. All quads are indexed
+    // alike, which lets the list's first indices serve for any run of them.
+    const Vertex& first = vertices.front();
+    const auto* color = reinterpret_cast<const SDL_Color*>(first.color.data());
+    SDL_RenderGeometryRaw(renderer.get(), &texture, &first.position.x, sizeof(Vertex), color, sizeof(Vertex),
+                          &first.uv.x, sizeof(Vertex), int(vertices.size()), frame.Indices().data(),
+                          batch.indexCount, sizeof(int));
+}
+
+void Window::DrawFaded(const DrawList& frame, const DrawBatch& batch, std::span<const Vertex> vertices) {
+    SDL_Renderer* out = renderer.get();
+    Rect bounds{vertices.front().position, vertices.front().position};
+    for (const Vertex& vertex : vertices) bounds = bounds.Including(vertex.position);
+    const SDL_Rect area = ToSdl(bounds.Grown(1)), part{0, 0, area.w, area.h};
+    if (const int side = std::max(area.w, area.h); side > scratchSide) {
+        scratchSide = int(std::bit_ceil(unsigned(side)));
+        scratch.reset(SDL_CreateTexture(out, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, scratchSide,
+                                        scratchSide));
+    }
+    // What was blended onto a clear texture has its alpha multiplied in.
+    const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (!scratch || SDL_SetRenderTarget(out, scratch.get()) != 0) return Draw(frame, batch, vertices);
+
+    shifted.assign(vertices.begin(), vertices.end());
+    for (Vertex& vertex : shifted) vertex.position -= Vec2{float(area.x), float(area.y)};
+    SDL_SetRenderDrawColor(out, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(out);
+    Draw(frame, batch, shifted);
+    SDL_SetRenderTarget(out, nullptr);
+
+    const auto share = Uint8(std::lround(batch.opacity * SDL_ALPHA_OPAQUE));
+    if (SDL_SetTextureBlendMode(scratch.get(), premultiplied) == 0) {
+        SDL_SetTextureColorMod(scratch.get(), share, share, share);
+    } else {
+        SDL_SetTextureBlendMode(scratch.get(), SDL_BLENDMODE_BLEND);  // The edges come out a little dark.
+    }
+    SDL_SetTextureAlphaMod(scratch.get(), share);
+    SDL_RenderCopy(out, scratch.get(), &part, &area);
 }
 
 Vec2 Window::OutputSize() const {

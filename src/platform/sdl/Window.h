@@ -1,6 +1,8 @@
 // The game's window: it shows draw lists, letterboxed to the screen's shape at start-up.
 #pragma once
 
+#include <span>
+
 #include "engine/render/DrawList.h"
 #include "platform/sdl/Textures.h"
 
@@ -21,9 +23,12 @@ public:
 
     /// Waits for the display's refresh, where the driver can.
     void Show(const DrawList& frame, int sceneLoadCount);
-    void OnDeviceReset() { textures.Clear(); }
+    void OnDeviceReset();
 
 private:
+    void Draw(const DrawList& frame, const DrawBatch& batch, std::span<const Vertex> vertices);
+    /// Draws the batch on the scratch texture, and that on the screen.
+    void DrawFaded(const DrawList& frame, const DrawBatch& batch, std::span<const Vertex> vertices);
     Vec2 OutputSize() const;
     /// The part of the output that shows the game.
     Rect Letterbox() const;
@@ -33,4 +38,7 @@ private:
     SdlPointer<SDL_Window, SDL_DestroyWindow> window;
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer;
     Textures textures;
+    SdlPointer<SDL_Texture, SDL_DestroyTexture> scratch;
+    int scratchSide = 0;
+    std::vector<Vertex> shifted;  // Onto the scratch texture.
 };

@@ -43,7 +43,7 @@ void AddPools(GameObject& root, bool bossFight) {
     if (bossFight) SetBossTemplates(pools);
 }
 
-void AddCamera(GameObject& root, GameController& controller, GameObject& target, Theme theme) {
+void AddCamera(GameObject& root, GameController& controller, GameObject& target, LevelId id) {
     GameObject& camera = root.AddChild("Camera");
     camera.Add<Camera>();
     controller.cameraShaker = camera.Add<CameraShaker>();
@@ -51,7 +51,7 @@ void AddCamera(GameObject& root, GameController& controller, GameObject& target,
     controller.virtualCamera->follow = target;
     // Loose upward, so that a single jump hardly moves the picture.
     controller.virtualCamera->framing = {.deadZone = {0, 1.1f}, .damping = {0.5f, 0.6f}, .limit = {5, 2.4f}};
-    controller.background = BuildBackdrop(camera, theme);
+    controller.background = BuildBackdrop(camera, id.theme, id.number);
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ void BuildGameScene(GameObject& root, const std::optional<TestLevel>& testLevel)
     BuildHud(root, controller);
     const PlayerPlatformerController& hero = AddHero(root);
     controller.player = hero.Object();
-    AddCamera(root, controller, *hero.transformDead, id.theme);
+    AddCamera(root, controller, *hero.transformDead, id);
 
     controller.mapLevelInfo = root.AddChild("Map");
     controller.enemyLevelInfo = root.AddChild("Enemies");

@@ -33,7 +33,7 @@ PlayerPlatformerController& AddHero(GameObject& root) {
     GameObject& object = root.Instantiate("Player", {});
     object.Add<Collider>(Collider::Type::Solid, Layers::kHero, StandingBox(kBox));
     object.Add<Body>(tuning["gravityScale"].As<float>(), tuning["mass"].As<float>());
-    object.Add<Rig>("bramble", DrawOrder::kPlayer);
+    object.Add<Rig>("bramble", DrawOrder::kPlayer).fadesAsOne = true;
 
     auto& hero = object.Add<PlayerPlatformerController>();
     tuning["moveSpeed"].Read(hero.moveSpeed);

@@ -5,6 +5,7 @@
 #include "core/level/GameMode.h"
 #include "player/gates/Hell.h"
 #include "scenes/level/file/Placement.h"
+#include "scenes/level/look/BackWall.h"
 #include "scenes/level/look/Scenery.h"
 #include "scenes/level/look/TerrainArt.h"
 
@@ -123,6 +124,7 @@ void BuildWaves(GameController& controller, const LevelFile& level, LevelId id) 
         AddTerrain(*maps[i], wave.grid);
         AddBounds(*maps[i], wave);
         BuildTerrainArt(*maps[i], wave.grid, id.theme, water);
+        BuildBackWall(*scenery[i], wave.grid, id.theme, water);
         ScatterScenery(*scenery[i], wave.grid, id.theme, water);
         AddThings(
             {level, i, *maps[i], i + 1 < maps.size() ? maps[i + 1]->Find(DataString::startPos) : nullptr},

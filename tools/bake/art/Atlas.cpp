@@ -40,7 +40,6 @@ public:
     explicit Page(int widthLimit) : skyline(widthLimit) {}
 
     bool Place(const Piece& piece) {
-        if (!cells.empty() && (piece.apart || cells.front().piece->apart)) return false;
         const int cellWidth = Padded(piece.bitmap.width), cellHeight = Padded(piece.bitmap.height);
         std::optional<Area> best;
         for (int x = 0; x + cellWidth <= int(skyline.size()); ++x) {
@@ -110,7 +109,7 @@ private:
 
 /// Wide enough for a roughly square page.
 int PageWidth(const std::vector<const Piece*>& pieces) {
-    constexpr double kRoomForGaps = 1.25;
+    constexpr double kRoomForGaps = 1.1;
     double area = 0;
     int widest = 0;
     for (const Piece* piece : pieces) {
@@ -120,13 +119,19 @@ int PageWidth(const std::vector<const Piece*>& pieces) {
     return std::clamp(int(std::sqrt(area * kRoomForGaps)), widest, kLargestPage);
 }
 
+/// Such a piece has a page to itself: none of it is wasted, and it is in memory only when it is seen.
+bool Large(const Piece* piece) {
+    constexpr size_t kPixels = 120'000;
+    return piece->bitmap.pixels.size() >= kPixels;
+}
+
 std::vector<Page> Pack(std::vector<const Piece*> pieces) {
     std::ranges::stable_sort(pieces, std::greater{}, [](const Piece* piece) { return piece->bitmap.height; });
-    // Small pieces come first and so share a page: strewn between the bands of a backdrop, each could cost a
-    // draw call.
-    std::ranges::stable_partition(pieces,
-                                  [](const Piece* piece) { return piece->bitmap.width <= kLargestPage / 2; });
     std::vector<Page> pages;
+    for (const Piece* piece : pieces) {
+        if (Large(piece)) pages.emplace_back(kLargestPage).Place(*piece);
+    }
+    std::erase_if(pieces, Large);
     while (!pieces.empty()) {
         Page& page = pages.emplace_back(PageWidth(pieces));
         std::vector<const Piece*> left;
@@ -141,13 +146,13 @@ std::vector<Page> Pack(std::vector<const Piece*> pieces) {
 }  // namespace
 
 void WriteAtlas(const std::vector<Piece>& pieces, const std::filesystem::path& index) {
-    std::map<std::string, std::vector<const Piece*>> skins;
+    std::map<std::string, std::vector<const Piece*>> shelves;
     std::string pageLines, otherLines;
     for (const Piece& piece : pieces) {
         if (piece.bitmap.pixels.empty()) {
             otherLines += fmt::format("blank {}\n", FullName(piece));
         } else {
-            skins[piece.skin].push_back(&piece);
+            shelves[piece.skin + piece.shelf].push_back(&piece);
         }
         if (piece.inFirstSkin) otherLines += fmt::format("alias {} {}\n", piece.name, FullName(piece));
     }
@@ -157,10 +162,10 @@ void WriteAtlas(const std::vector<Piece>& pieces, const std::filesystem::path& i
     create_directories(folder);
     IMG_Init(IMG_INIT_PNG);  // Left to the first save, several threads would do it at once.
     std::vector<std::future<void>> saves;
-    for (const auto& [skin, members] : skins) {
+    for (const auto& [shelf, members] : shelves) {
         int number = 0;
         for (Page& page : Pack(members)) {
-            const std::string file = fmt::format("{}-{}.png", skin.empty() ? "page" : skin, ++number);
+            const std::string file = fmt::format("{}-{}.png", shelf.empty() ? "page" : shelf, ++number);
             pageLines += page.IndexLines(index.stem() / file);
             saves.push_back(std::async(std::launch::async, &Page::Save, std::move(page), folder / file));
         }

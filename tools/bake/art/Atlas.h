@@ -14,11 +14,11 @@ constexpr int kLargestPage = 2048;
 
 struct Piece {
     std::string name;
-    std::string skin;  ///< Pieces of different skins never share a page.
+    std::string skin;   ///< Pieces of different skins never share a page.
+    std::string shelf;  ///< Nor do those of different shelves, which keep apart what is seldom drawn.
     bool inFirstSkin = false;
-    bool apart = false;  ///< It has a page to itself.
-    Bitmap bitmap;       ///< Without pixels for a blank piece.
-    Rect bounds;         ///< Around the pivot, y down.
+    Bitmap bitmap;  ///< Without pixels for a blank piece.
+    Rect bounds;    ///< Around the pivot, y down.
     std::array<float, 4> slice{};
 };
 

@@ -199,7 +199,6 @@ std::vector<Piece> BakeDrawing(const std::filesystem::path& file, const std::str
             Piece piece = painter.Paint(group);
             piece.name = fullName;
             piece.skin = skin;
-            piece.apart = SvgFile::Get(svg.Root(), "data-apart").has_value();
             piece.inFirstSkin = !skin.empty() && skin == skins.front();
             pieces.push_back(piece);
             if (silhouettes) {

@@ -21,7 +21,8 @@ constexpr int kSmallestKerning = 3;
 constexpr struct {
     const char* name;
     int shrink;
-} kSizes[] = {{"small", 10}, {"large", 4}};
+    bool shelved;  ///< Many screens need no large glyphs, and few the accented ones.
+} kSizes[] = {{"small", 10, false}, {"large", 4, true}};
 
 std::u16string Characters() {
     std::u16string characters = u"…’–";
@@ -149,6 +150,7 @@ std::vector<Piece> BakeTypeface(const std::filesystem::path& font, const std::fi
                 std::string name = fmt::format("font/{}/{}/{}", size.name, kind, int(code));
                 pieces.push_back(glyph.ink.pixels.empty() ? Piece{.name = name}
                                                           : shape.Shrunk(size.shrink, name));
+                if (size.shelved) pieces.back().shelf = code <= u'~' ? "large" : "accented";
             }
         }
     }

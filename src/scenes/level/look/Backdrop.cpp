@@ -45,13 +45,15 @@ void AddAmbience(GameObject& group, const WorldLook& look) {
     }
 }
 
-void AddGroup(Background& background, Background::Species species, const WorldLook& look) {
+void AddGroup(Background& background, Background::Species species, const WorldLook& look, int levelNumber) {
     GameObject& group = background.Object().AddChild(look.name);
     group.SetActive(false);
     const auto lostInShadow = look.data["lostInShadow"].As<std::vector<std::string>>();
+    const auto skins = look.data.Get("backdropSkins", std::vector<std::string>{});
     Background::Layers layers;
     for (const auto& [name, speed] : background.soDataBackground.speedBackground) {
-        const Picture picture = look.Art("backdrop/" + name);
+        Picture picture = look.Art("backdrop/" + name);
+        if (!skins.empty()) picture = picture.InSkin(skins[size_t(levelNumber - 1) % skins.size()]);
         GameObject& layer = group.AddChild(name);
         const int order = DrawOrder::kBackdrop + int(layers.size());
         layers.emplace_back(&layer.Add<ScrollingLayer>(picture, Screen::kViewWidth + 2 * kMargin, order));
@@ -64,10 +66,10 @@ void AddGroup(Background& background, Background::Species species, const WorldLo
 
 }  // namespace
 
-Background& BuildBackdrop(GameObject& camera, Theme theme) {
+Background& BuildBackdrop(GameObject& camera, Theme theme, int levelNumber) {
     auto& background = camera.AddChild("Background").Add<Background>();
     background.soDataBackground = SoDataBackground::Load();
-    AddGroup(background, Background::SpeciesOf(theme), WorldLook(theme, false));
-    AddGroup(background, Background::Species::WATER, WorldLook(theme, true));
+    AddGroup(background, Background::SpeciesOf(theme), WorldLook(theme, false), levelNumber);
+    AddGroup(background, Background::Species::WATER, WorldLook(theme, true), levelNumber);
     return background;
 }

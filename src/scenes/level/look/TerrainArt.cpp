@@ -1,84 +1,28 @@
 #include "scenes/level/look/TerrainArt.h"
 
 #include "core/DrawOrder.h"
-#include "engine/base/BitRows.h"
-#include "scenes/level/look/ChunkedMesh.h"
+#include "scenes/level/look/RepeatPainter.h"
 #include "scenes/level/look/WorldLook.h"
 
 namespace {
 
-/// Cells drawn beyond the grid's border.
-constexpr int kBeyond = 3;
-/// The inside stops this short of the air, which leaves the rim free to round the corners.
-constexpr float kInset = 0.1f;
 /// How far a rim's drawing may reach into the air.
 constexpr float kOverhang = 0.16f;
 /// The drawing "block" is this many rim tiles square, and "hollow" two.
 constexpr int kBlockTiles = 6, kHollowTiles = 2;
 
-enum Purpose { kRimDice = 1, kBuriedDice };
-
-/// Covers the ground with a repeating picture, in as few quads as it easily can.
-///
-/// It works on a lattice whose even lines are the narrow joints between cells and whose odd lines are the
-/// cells' cores. A joint is ground only if the cells on both sides are, which is what makes the inset.
-class InsidePainter {
-public:
-    InsidePainter(const TerrainGrid& grid, Picture picture, ChunkedMesh& mesh)
-        : grid(grid),
-          picture(picture),
-          mesh(mesh),
-          size(picture->bounds.Size() / kPixelsPerUnit),
-          columns(2 * int(std::lround(size.x))),
-          rows(2 * int(std::lround(size.y))) {}
-
-    void Paint() {
-        for (bottom = 0; bottom < 2 * (grid.Height() + 2 * kBeyond); bottom += rows) {
-            for (left = 0; left < 2 * (grid.Width() + 2 * kBeyond); left += columns) PaintRepeat();
-        }
-    }
-
-private:
-    static float Coordinate(int line) {
-        const int cell = line / 2 - kBeyond;
-        return float(cell) + (line % 2 ? kInset : -kInset);
-    }
-
-    bool Ground(int i, int j) const {
-        const int x1 = i / 2 - kBeyond, x0 = x1 - (i + 1) % 2, y1 = j / 2 - kBeyond, y0 = y1 - (j + 1) % 2;
-        return x1 < grid.Width() + kBeyond && y1 < grid.Height() + kBeyond && grid.Solid(x0, y0) &&
-               grid.Solid(x1, y0) && grid.Solid(x0, y1) && grid.Solid(x1, y1);
-    }
-
-    void PaintRepeat() {
-        // One bit for each place of a row that is still to be painted.
-        std::vector<uint64_t> bare(static_cast<size_t>(rows));
-        for (int j = 0; j < rows; ++j) {
-            for (int i = 0; i < columns; ++i) bare[size_t(j)] |= uint64_t(Ground(left + i, bottom + j)) << i;
-        }
-        TakeRectangles(bare, [&](int i0, int j0, int i1, int j1) {
-            const Vec2 origin = Point(0, 0), share{1 / size.x, 1 / size.y};
-            const Rect area{Point(i0, j0), Point(i1, j1)};
-            mesh.At(origin).Add({picture, area, {(area.min - origin) * share, (area.max - origin) * share}});
-        });
-    }
-
-    Vec2 Point(int i, int j) const { return {Coordinate(left + i), Coordinate(bottom + j)}; }
-
-    const TerrainGrid& grid;
-    Picture picture;
-    ChunkedMesh& mesh;
-    Vec2 size;
-    int columns, rows;
-    int left = 0, bottom = 0;  ///< Of the repeat being painted.
-};
+enum Purpose { kRimDice = 1, kBuriedDice, kDeepDice };
 
 /// Lays the edges and corners. A rim tile is centred on a point where four cells meet, and is cut from the
 /// place that looks the same in a drawing of a block of ground, or of a hollow in it.
 class RimPainter {
 public:
-    RimPainter(const TerrainGrid& grid, const WorldLook& look, ChunkedMesh& mesh)
-        : grid(grid), block(look.Art("terrain/block")), hollow(look.Art("terrain/hollow")), mesh(mesh) {}
+    RimPainter(const TerrainGrid& grid, const WorldLook& look, ChunkedMesh& blocks, ChunkedMesh& hollows)
+        : grid(grid),
+          block(look.Art("terrain/block")),
+          hollow(look.Art("terrain/hollow")),
+          blocks(blocks),
+          hollows(hollows) {}
 
     void Paint(int x, int y) {
         // By row and column, from the bottom left.
@@ -113,44 +57,85 @@ private:
         if (picture == block)
             part = part.Within(Rect{{}, {kBlockTiles, kBlockTiles}}.Grown(kOverhang - 0.5f));
         const Vec2 shift = point - corner - Vec2{0.5f, 0.5f};
-        mesh.At(point).Add({picture,
-                            {part.min + shift, part.max + shift},
-                            {part.min / float(tiles), part.max / float(tiles)}});
+        (picture == block ? blocks : hollows)
+            .At(point)
+            .Add({picture,
+                  {part.min + shift, part.max + shift},
+                  {part.min / float(tiles), part.max / float(tiles)}});
     }
 
     const TerrainGrid& grid;
     Picture block, hollow;
-    ChunkedMesh& mesh;
+    ChunkedMesh &blocks, &hollows;  ///< Apart, since the two drawings are on different pages.
 };
 
-/// Stones, bones and lost things lie only where four cells of ground meet, well clear of the rim.
-void Bury(const TerrainGrid& grid, const Assortment& things, int x, int y, ChunkedMesh& mesh) {
-    constexpr float kStray = 0.14f;
-    if ((x + y) % 2 != 0) return;  // Neighbours would overlap.
-    if (!grid.Solid(x - 1, y - 1) || !grid.Solid(x, y - 1) || !grid.Solid(x - 1, y) || !grid.Solid(x, y))
-        return;
-    Random dice = DiceOfCell(x, y, kBuriedDice);
-    if (const Picture thing = things.Pick(dice)) {
+/// Things lie in the ground at points where four cells meet, well clear of the rim and of each other.
+class Burier {
+public:
+    Burier(const TerrainGrid& grid, const WorldLook& look, ChunkedMesh& mesh)
+        : grid(grid),
+          small(look.Assorted("buried", "terrain")),
+          large(look.Assorted("deep", "terrain")),
+          mesh(mesh) {}
+
+    void Bury(int x, int y) {
+        // The ground is parted into plots, each with one point where a large thing may lie.
+        const int plotX = (x + kPlotWidth) / kPlotWidth, plotY = (y + kPlotHeight) / kPlotHeight;
+        Random plotDice = DiceOfCell(plotX, plotY, kDeepDice);
+        const int deepX = (plotX - 1) * kPlotWidth + plotDice.Range(2, kPlotWidth - 2);
+        const int deepY = (plotY - 1) * kPlotHeight + plotDice.Range(1, kPlotHeight - 1);
+        const Picture deep = large.Pick(plotDice);
+        if (deep && std::abs(x - deepX) <= 2 && std::abs(y - deepY) <= 1 && SolidAround(deepX, deepY, 2)) {
+            if (x == deepX && y == deepY) Lay(deep, x, y, plotDice);
+        } else if ((x + y) % 2 == 0 && SolidAround(x, y, 1)) {
+            Random dice = DiceOfCell(x, y, kBuriedDice);
+            if (const Picture thing = small.Pick(dice)) Lay(thing, x, y, dice);
+        }
+    }
+
+private:
+    static constexpr int kPlotWidth = 8, kPlotHeight = 5;
+
+    bool SolidAround(int x, int y, int reach) const {
+        for (int row = y - reach; row < y + reach; ++row) {
+            for (int column = x - reach; column < x + reach; ++column) {
+                if (!grid.Solid(column, row)) return false;
+            }
+        }
+        return true;
+    }
+
+    void Lay(Picture thing, int x, int y, Random& dice) {
+        constexpr float kStray = 0.14f;
         const Vec2 point = Vec2{float(x), float(y)} + dice.InsideUnitCircle() * kStray;
         const float size = dice.Range(0.75f, 1.f);
         mesh.At(point).Add(thing, point, {dice.Chance(50) ? size : -size, size});
     }
-}
+
+    const TerrainGrid& grid;
+    Assortment small, large;
+    ChunkedMesh& mesh;
+};
 
 }  // namespace
 
 void BuildTerrainArt(GameObject& wave, const TerrainGrid& grid, Theme theme, bool water) {
     const WorldLook look(theme, water);
     ChunkedMesh inside(wave, "TerrainInside", DrawOrder::kTerrain);
-    InsidePainter(grid, look.Art("terrain/inside"), inside).Paint();
+    // The inside stops a joint short of the air, which leaves the rim free to round the corners.
+    const auto ground = [&](int x0, int y0, int x1, int y1) {
+        return grid.Solid(x0, y0) && grid.Solid(x1, y0) && grid.Solid(x0, y1) && grid.Solid(x1, y1);
+    };
+    PaintRepeats(grid, look.Art("terrain/inside"), ground, inside);
 
-    ChunkedMesh details(wave, "TerrainDetails", DrawOrder::kTerrain + 1);
-    RimPainter rim(grid, look, details);
-    const Assortment buried = look.Assorted("buried", "terrain");
-    for (int y = 1 - kBeyond; y < grid.Height() + kBeyond; ++y) {
-        for (int x = 1 - kBeyond; x < grid.Width() + kBeyond; ++x) {
+    ChunkedMesh edges(wave, "TerrainEdges", DrawOrder::kTerrain + 1);
+    ChunkedMesh details(wave, "TerrainDetails", DrawOrder::kTerrain + 2);
+    RimPainter rim(grid, look, edges, details);
+    Burier burier(grid, look, details);
+    for (int y = 1 - kCellsBeyond; y < grid.Height() + kCellsBeyond; ++y) {
+        for (int x = 1 - kCellsBeyond; x < grid.Width() + kCellsBeyond; ++x) {
             rim.Paint(x, y);
-            Bury(grid, buried, x, y, details);
+            burier.Bury(x, y);
         }
     }
 }

@@ -1,0 +1,32 @@
+#include "routes/FrameCost.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Theme.h"
+
+namespace {
+
+class FramesOfPlay : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(FramesOfPlay, StayWithinTheBudgetAndDrawNothingOfAnotherTheme) {
+    constexpr int kStride = 15;
+    for (const TestLevel& level : CampaignLevels()) {
+        if (level.theme != GetParam()) continue;
+        for (const Vec2 screen : kScreenShapes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", NameOf(level), screen.x, screen.y));
+            const FrameCost cost = MeasureFrames(level, screen, kStride);
+            EXPECT_LE(cost.drawCalls, 30);
+            EXPECT_THAT(cost.screens, testing::AllOf(testing::Ge(1), testing::Le(2.5f)));
+            EXPECT_LE(cost.textureMiB, 36);
+            for (const std::string_view other : kThemeNames) {
+                if (other == level.theme) continue;
+                EXPECT_THAT(cost.pages, testing::Each(testing::Not(testing::HasSubstr(other))));
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Campaign, FramesOfPlay, testing::ValuesIn(kThemeNames),
+                         [](const auto& theme) { return std::string(theme.param); });
+
+}  // namespace

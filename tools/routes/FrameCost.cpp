@@ -1,0 +1,46 @@
+#include "routes/FrameCost.h"
+
+#include <fstream>
+
+#include "core/level/GameController.h"
+#include "engine/render/FrameBuilder.h"
+#include "playtest/Commands.h"
+
+void AlongTheRoute(const TestLevel& level, const std::function<void(Driver&)>& tick, Vec2 screen) {
+    Options options = OptionsFor(level);
+    options.screenSize = screen;
+    Driver driver(options);
+    std::ifstream route(RouteFile(level));
+    for (std::string line; std::getline(route, line);) {
+        if (int ticks = 0; std::sscanf(line.c_str(), "step %d", &ticks) == 1) {
+            while (ticks-- > 0) tick(driver);
+        } else {
+            RunCommand(driver, line);
+        }
+    }
+}
+
+FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride) {
+    constexpr float kMiB = 1 << 20;
+    FrameCost cost;
+    FrameBuilder frames;
+    const auto tick = [&](Driver& driver) {
+        driver.Step();
+        if (!GameController::Playing() || Time::Tick() % stride != 0) return;
+        const DrawList& frame = frames.Build(screen);
+        std::set<const AtlasPage*> pages;
+        int calls = 0;
+        size_t bytes = 0;
+        for (const DrawBatch& batch : frame.Batches()) {
+            calls += batch.opacity < 1 ? 2 : 1;
+            if (!pages.insert(batch.page).second) continue;
+            bytes += batch.page->Bytes();
+            cost.pages.insert(batch.page->file.parent_path().filename() / batch.page->file.filename());
+        }
+        cost.drawCalls = std::max(cost.drawCalls, calls);
+        cost.screens = std::max(cost.screens, frame.Coverage());
+        cost.textureMiB = std::max(cost.textureMiB, float(bytes) / kMiB);
+    };
+    AlongTheRoute(level, tick, screen);
+    return cost;
+}
