@@ -6,12 +6,12 @@ namespace {
 
 TEST(EnclosureTest, FindsTunnelsAndBurrowsButNotTheShadeOfLedges) {
     // `:` is enclosed. From the left: an island, a bough, a tunnel with a pit and a shaft, a burrow.
-    const std::vector<std::string> rows{"..........................................",  //
-                                        ".####.............########::###...........",  //
-                                        ".####..########...########::###....######.",  //
-                                        "..................:::::::::::::....######.",  //
-                                        "..................:::::::::::::....:::###.",  //
-                                        "#####################::###################"};
+    const std::vector<std::string> rows{"...........................................",  //
+                                        ".####.............########::###............",  //
+                                        ".####..########...########::###.....######.",  //
+                                        "..................:::::::::::::.....######.",  //
+                                        "..................:::::::::::::.....:::###.",  //
+                                        "#####################::####################"};
     TerrainGrid grid(int(rows[0].size()), int(rows.size()));
     const auto forEachCell = [&](auto& picture, auto visit) {
         for (int y = 0; y < grid.Height(); ++y) {

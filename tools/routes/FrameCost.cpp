@@ -6,6 +6,16 @@
 #include "engine/render/FrameBuilder.h"
 #include "playtest/Commands.h"
 
+namespace {
+
+bool InPlay() {
+    if (!GameController::Playing()) return false;
+    const Ref<GameObject>& banner = GameController::instance->bossBanner;
+    return !banner || !banner->ActiveInHierarchy();
+}
+
+}  // namespace
+
 void AlongTheRoute(const TestLevel& level, const std::function<void(Driver&)>& tick, Vec2 screen) {
     Options options = OptionsFor(level);
     options.screenSize = screen;
@@ -26,7 +36,7 @@ FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride) {
     FrameBuilder frames;
     const auto tick = [&](Driver& driver) {
         driver.Step();
-        if (!GameController::Playing() || Time::Tick() % stride != 0) return;
+        if (!InPlay() || Time::Tick() % stride != 0) return;
         const DrawList& frame = frames.Build(screen);
         std::set<const AtlasPage*> pages;
         int calls = 0;
@@ -37,6 +47,7 @@ FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride) {
             bytes += batch.page->Bytes();
             cost.pages.insert(batch.page->file.parent_path().filename() / batch.page->file.filename());
         }
+        cost.chase = GameController::endless;
         cost.drawCalls = std::max(cost.drawCalls, calls);
         cost.screens = std::max(cost.screens, frame.Coverage());
         cost.textureMiB = std::max(cost.textureMiB, float(bytes) / kMiB);

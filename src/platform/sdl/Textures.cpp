@@ -14,7 +14,15 @@ namespace {
 constexpr int kFramesBeforeSweep = 120;
 constexpr int kLargeAllocation = 256 << 10;
 /// Only a frame that needs more by itself goes over it.
-constexpr size_t kBudget = 34 << 20;
+constexpr size_t kBudget = 32 << 20;
+
+/// A driver keeps a dropped texture until it is done with the frames that drew it. Reading waits for that.
+void AwaitDriver(SDL_Renderer& renderer) {
+    constexpr SDL_Rect kCorner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderClear(&renderer);
+    SDL_RenderReadPixels(&renderer, &kCorner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof(pixel));
+}
 
 }  // namespace
 
@@ -51,11 +59,14 @@ void Textures::MakeRoom() {
         if (page.texture && page.drawnAt < now) idle.push_back(&page);
     }
     std::ranges::sort(idle, {}, &Page::drawnAt);
+    bool dropped = false;
     for (Page* page : idle) {
-        if (bytes <= kBudget) return;
+        if (bytes <= kBudget) break;
         bytes -= page->bytes;
         page->texture.reset();
+        dropped = true;
     }
+    if (dropped) AwaitDriver(renderer);
 }
 
 void Textures::Load(const AtlasPage& page) {

@@ -124,7 +124,8 @@ void BuildWaves(GameController& controller, const LevelFile& level, LevelId id) 
         AddTerrain(*maps[i], wave.grid);
         AddBounds(*maps[i], wave);
         BuildTerrainArt(*maps[i], wave.grid, id.theme, water);
-        BuildBackWall(*scenery[i], wave.grid, id.theme, water);
+        // An arena has its lair behind it.
+        if (wave.mode != GameController::Mode::BOSS) BuildBackWall(*scenery[i], wave.grid, id.theme, water);
         ScatterScenery(*scenery[i], wave.grid, id.theme, water);
         AddThings(
             {level, i, *maps[i], i + 1 < maps.size() ? maps[i + 1]->Find(DataString::startPos) : nullptr},

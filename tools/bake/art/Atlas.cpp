@@ -122,7 +122,7 @@ int PageWidth(const std::vector<const Piece*>& pieces) {
 /// Such a piece has a page to itself: none of it is wasted, and it is in memory only when it is seen.
 bool Large(const Piece* piece) {
     constexpr size_t kPixels = 120'000;
-    return piece->bitmap.pixels.size() >= kPixels;
+    return !piece->shelf && piece->bitmap.pixels.size() >= kPixels;
 }
 
 std::vector<Page> Pack(std::vector<const Piece*> pieces) {
@@ -152,7 +152,7 @@ void WriteAtlas(const std::vector<Piece>& pieces, const std::filesystem::path& i
         if (piece.bitmap.pixels.empty()) {
             otherLines += fmt::format("blank {}\n", FullName(piece));
         } else {
-            shelves[piece.skin + piece.shelf].push_back(&piece);
+            shelves[piece.skin + piece.shelf.value_or("")].push_back(&piece);
         }
         if (piece.inFirstSkin) otherLines += fmt::format("alias {} {}\n", piece.name, FullName(piece));
     }

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ constexpr int kLargestPage = 2048;
 
 struct Piece {
     std::string name;
-    std::string skin;   ///< Pieces of different skins never share a page.
-    std::string shelf;  ///< Nor do those of different shelves, which keep apart what is seldom drawn.
+    std::string skin;  ///< Pieces of different skins never share a page.
+    /// Nor do those of different shelves. Without one, a small piece is on the nameless shelf.
+    std::optional<std::string> shelf;
     bool inFirstSkin = false;
     Bitmap bitmap;  ///< Without pixels for a blank piece.
     Rect bounds;    ///< Around the pivot, y down.

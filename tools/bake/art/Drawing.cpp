@@ -199,6 +199,8 @@ std::vector<Piece> BakeDrawing(const std::filesystem::path& file, const std::str
             Piece piece = painter.Paint(group);
             piece.name = fullName;
             piece.skin = skin;
+            piece.shelf = SvgFile::Get(group, "data-shelf");
+            if (!piece.shelf) piece.shelf = SvgFile::Get(svg.Root(), "data-shelf");
             piece.inFirstSkin = !skin.empty() && skin == skins.front();
             pieces.push_back(piece);
             if (silhouettes) {

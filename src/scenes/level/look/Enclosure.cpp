@@ -8,19 +8,17 @@ namespace {
 constexpr int kThinnestRoof = 2;
 /// Under a roof that is higher than this and has sky above it, one is out of doors.
 constexpr int kHighestRoom = 9;
-/// A shorter stretch with both ends open is only the shade of an overhang.
-constexpr int kShortestTunnel = 7;
+/// A shorter stretch, with both ends open or with one, is only the shade of an overhang.
+constexpr int kShortestTunnel = 8, kShortestBurrow = 3;
 /// A pit or a shaft up to this wide does not break a tunnel in two.
-constexpr int kWidestCrack = 3;
-/// A chamber up to this wide belongs to the cave beside it.
-constexpr int kWidestGap = 12;
+constexpr int kWidestCrack = 4;
 
 class Surveyor {
 public:
     explicit Surveyor(const TerrainGrid& source) : grid(source.Width(), source.Height()) {
         for (int y = 0; y < grid.Height(); ++y) {
             for (int x = 0; x < grid.Width(); ++x) {
-                if (source.Solid(x, y)) grid.Set(x, y, TerrainGrid::Cell::Ground);
+                if (source.Solid(x, y)) grid.Set(x, y, Cell::Ground);
             }
         }
     }
@@ -29,9 +27,12 @@ public:
         ForEachRun(kUp, [&](Run run) {
             if (Roofed(run)) Enclose(run, kUp);
         });
-        FillGaps(kWidestCrack);
-        DropOverhangs();
-        FillGaps(kWidestGap);
+        FillCracks();
+        Recast(Cell::Occupied, Cell::Empty, [&](const Region& region) { return Overhang(region); });
+        // What the sky no longer reaches is a hall, however high.
+        Recast(Cell::Empty, Cell::Occupied, [&](const Region& region) {
+            return std::ranges::none_of(region, [&](Step cell) { return cell.y == grid.Height() - 1; });
+        });
         return grid;
     }
 
@@ -43,6 +44,8 @@ private:
     struct Run {
         int x, y, length;
     };
+    using Cell = TerrainGrid::Cell;
+    using Region = std::vector<Step>;
     static constexpr Step kRight{1, 0}, kUp{0, 1};
 
     bool Open(int x, int y) const { return !grid.Solid(x, y) && !grid.Occupied(x, y); }
@@ -64,8 +67,7 @@ private:
     }
 
     void Enclose(Run run, Step step) {
-        for (int i = 0; i < run.length; ++i)
-            grid.Set(run.x + i * step.x, run.y + i * step.y, TerrainGrid::Cell::Occupied);
+        for (int i = 0; i < run.length; ++i) grid.Set(run.x + i * step.x, run.y + i * step.y, Cell::Occupied);
     }
 
     bool Roofed(Run run) const {
@@ -77,44 +79,48 @@ private:
         return underground || (run.y > 0 && run.length <= kHighestRoom && above - ceiling >= kThinnestRoof);
     }
 
-    /// Unmarks each connected stretch that is short and nowhere walled in.
-    void DropOverhangs() {
+    /// Changes each connected region of `from` cells that is `chosen`.
+    template <class Chosen>
+    void Recast(Cell from, Cell to, Chosen chosen) {
         TerrainGrid unseen = grid;
         for (int y = 0; y < grid.Height(); ++y) {
             for (int x = 0; x < grid.Width(); ++x) {
-                std::vector<Step> cells;
+                Region region;
                 const auto reach = [&](int column, int row) {
-                    if (!Within(column, row) || !unseen.Occupied(column, row)) return;
-                    unseen.Set(column, row, TerrainGrid::Cell::Empty);
-                    cells.push_back({column, row});
+                    if (!Within(column, row) || unseen.Solid(column, row) ||
+                        unseen.Occupied(column, row) != (from == Cell::Occupied))
+                        return;
+                    unseen.Set(column, row, Cell::Ground);
+                    region.push_back({column, row});
                 };
                 reach(x, y);
-                for (size_t i = 0; i < cells.size(); ++i) {
-                    const Step cell = cells[i];
+                for (size_t i = 0; i < region.size(); ++i) {
+                    const Step cell = region[i];
                     for (const int side : {-1, 1}) {
                         reach(cell.x + side, cell.y);
                         reach(cell.x, cell.y + side);
                     }
                 }
-                if (cells.empty() || !Overhang(cells)) continue;
-                for (const Step cell : cells) grid.Set(cell.x, cell.y, TerrainGrid::Cell::Empty);
+                if (region.empty() || !chosen(region)) continue;
+                for (const Step cell : region) grid.Set(cell.x, cell.y, to);
             }
         }
     }
 
-    bool Overhang(const std::vector<Step>& cells) const {
+    bool Overhang(const Region& cells) const {
         const auto [left, right] = std::ranges::minmax(cells, {}, &Step::x);
         const auto openTo = [&](int side) {
             return std::ranges::any_of(cells, [&](Step cell) { return Open(cell.x + side, cell.y); });
         };
-        return right.x - left.x + 1 < kShortestTunnel && openTo(-1) && openTo(1);
+        const int width = right.x - left.x + 1;
+        return width < kShortestBurrow || (width < kShortestTunnel && openTo(-1) && openTo(1));
     }
 
-    void FillGaps(int widest) {
+    void FillCracks() {
         for (bool grown = true; std::exchange(grown, false);) {
             for (const Step step : {kRight, kUp}) {
                 ForEachRun(step, [&](Run run) {
-                    if (run.length > widest || !Gap(run, step)) return;
+                    if (run.length > kWidestCrack || !Gap(run, step)) return;
                     Enclose(run, step);
                     grown = true;
                 });
@@ -127,7 +133,7 @@ private:
         const Step before{run.x - step.x, run.y - step.y};
         const Step after{run.x + run.length * step.x, run.y + run.length * step.y};
         if (Open(before.x, before.y) || Open(after.x, after.y)) return false;
-        const bool shaft = step.x > 0 && run.length <= kWidestCrack && grid.Occupied(run.x, run.y - 1);
+        const bool shaft = step.x > 0 && grid.Occupied(run.x, run.y - 1);
         return shaft || grid.Occupied(before.x, before.y) || grid.Occupied(after.x, after.y);
     }
 
