@@ -67,7 +67,10 @@ std::string LevelOf(std::string_view kind) {
     const bool boss = kind.starts_with("Boss");
     std::string room(kRoom);
     // All but a boss stand on a block of their own, for the snail to circle.
-    if (boss) room[room.find(".#.") + 1] = '.';
+    if (boss) {
+        room[room.find(".#.") + 1] = '.';
+        std::swap(room[room.find('x')], room[room.find('S') + 12]);
+    }
     const std::string wave = fmt::format("[[wave]]\nmode = '{}'\ngrid = ['''{}''']\nlegend.x.kind = '{}'\n",
                                          boss ? "BOSS" : "NORMAL", room, kind);
     return kind == "Gate" ? wave + LevelOf("FinishGate") : wave;
