@@ -56,6 +56,12 @@ public:
         return true;
     }
 
+    /// A whole opaque scene, which no tile is as large as. As JPEG it takes a quarter of the room.
+    bool IsPainting() const {
+        constexpr int kPixels = 750'000;
+        return cells.size() == 1 && width * height >= kPixels && cells.front().piece->bitmap.Opaque();
+    }
+
     std::string IndexLines(const std::string& file) const {
         std::string lines = fmt::format("page {} {} {}\n", file, width, height);
         for (const Cell& cell : cells) {
@@ -87,7 +93,10 @@ public:
             SDL_CreateRGBSurfaceWithFormatFrom(page.pixels.data(), width, height, 32,
                                                width * int(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
             SDL_FreeSurface);
-        if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throw InputError(file, IMG_GetError());
+        constexpr int kQuality = 95;
+        const int status = IsPainting() ? IMG_SaveJPG(surface.get(), file.c_str(), kQuality)
+                                        : IMG_SavePNG(surface.get(), file.c_str());
+        if (status != 0) throw InputError(file, IMG_GetError());
     }
 
 private:
@@ -160,12 +169,13 @@ void WriteAtlas(const std::vector<Piece>& pieces, const std::filesystem::path& i
     const std::filesystem::path folder = index.parent_path() / index.stem();
     remove_all(folder);
     create_directories(folder);
-    IMG_Init(IMG_INIT_PNG);  // Left to the first save, several threads would do it at once.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Left to the first save, several threads would do it at once.
     std::vector<std::future<void>> saves;
     for (const auto& [shelf, members] : shelves) {
         int number = 0;
         for (Page& page : Pack(members)) {
-            const std::string file = fmt::format("{}-{}.png", shelf.empty() ? "page" : shelf, ++number);
+            const std::string file = fmt::format("{}-{}.{}", shelf.empty() ? "page" : shelf, ++number,
+                                                 page.IsPainting() ? "jpg" : "png");
             pageLines += page.IndexLines(index.stem() / file);
             saves.push_back(std::async(std::launch::async, &Page::Save, std::move(page), folder / file));
         }
