@@ -1,5 +1,6 @@
 #include "routes/FrameCost.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/Theme.h"

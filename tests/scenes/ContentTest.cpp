@@ -1,5 +1,7 @@
 // Everything that the code asks of the assets is there, in every theme. A missing picture, skin or clip
 // throws when its object is built; the names that a rig hears only in some rare moment are listed here.
+#include <fmt/format.h>
+
 #include "bosses/Boss.h"
 #include "bosses/BossBanner.h"
 #include "bosses/BossBoar.h"
