@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
         // up.
         Game game(*options, {std::make_unique<DesktopDevice>(), std::move(mixer), /*lockstep=*/false});
         Window window("Bramblehop", options->screenSize);
-        sound.Open();
         RunLoop(game.engine, window, sound);
         return 0;
     });

@@ -1,8 +1,12 @@
+#include <cstring>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/base/InputError.h"
 #include "engine/outside/Outside.h"
 #include "platform/sdl/Mixer.h"
 #include "support/EngineTest.h"
+#include "support/Files.h"
+#include "support/Process.h"
 
 namespace {
 
@@ -77,6 +81,39 @@ TEST_F(AudioTest, AFloodOfOneShotsDoesNotCutALoop) {
     for (int i = 0; i < 100; ++i) noisy.PlayOneShot(effect);
     noisy.Stop();
     EXPECT_EQ(Sounding(), 1);
+}
+
+TEST_F(AudioTest, WhatReachesTheDeviceIsLoudButNeverClips) {
+    const TemporaryFolder folder;
+    const std::filesystem::path recording = folder.Path() / "mix.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", recording.c_str(), 1);
+    for (int i = 0; i < 8; ++i) AddLoop(effect);
+    mixer.Open();
+    constexpr size_t kSamples = 44100;
+    ASSERT_TRUE(Eventually([&] { return file_size(recording) >= kSamples * sizeof(float); }));
+
+    std::vector<float> samples(kSamples);
+    std::memcpy(samples.data(), ReadFile(recording).data(), kSamples * sizeof(float));
+    for (float& sample : samples) sample = std::abs(sample);
+    EXPECT_NEAR(std::ranges::max(samples), Limiter::kCeiling, 0.001f);
+    const auto flattened = std::ranges::count_if(samples, [](float sample) { return sample > 0.96f; });
+    EXPECT_LT(flattened, kSamples / 100);
+}
+
+TEST_F(AudioTest, MakingRoomForEffectsCutsNoneThatIsPlayingOrPaused) {
+    mixer.Open();
+    AddLoop(effect);
+    AudioSource& paused = AddLoop(AudioClip("PlayerJump"));
+    paused.Pause();
+    auto& noisy = Root().AddChild("noisy").Add<AudioSource>();
+    for (const auto& file : std::filesystem::directory_iterator(effect.File().parent_path())) {
+        if (file.path().extension() != ".wav") continue;
+        noisy.PlayOneShot(AudioClip(file.path().stem().string()));
+        noisy.Stop();
+    }
+    paused.UnPause();
+    EXPECT_EQ(Sounding(), 2);
 }
 
 TEST_F(AudioTest, WithoutADeviceSourcesWorkInSilence) {

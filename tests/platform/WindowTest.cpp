@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/FrameBuilder.h"
+#include "engine/ui/PointerListener.h"
 #include "engine/ui/Ui.h"
 #include "platform/sdl/Events.h"
 #include "support/VirtualDisplay.h"
@@ -21,6 +22,32 @@ struct Listener : Component {
     std::vector<std::string> heard;
 };
 
+struct Pad : Component, PointerListener {
+    void OnPointerDown(const PointerEvent&) override { ++fingers; }
+    void OnPointerUp(const PointerEvent&) override { --fingers; }
+
+    int fingers = 0;
+};
+
+/// As a touch screen's driver reports a finger: with the mouse event that it makes up for older programs.
+void PushFinger(SDL_EventType type, SDL_FingerID finger, Vec2 pixel, Vec2 windowSize) {
+    SDL_Event touch{.tfinger = {.type = type,
+                                .touchId = 7,
+                                .fingerId = finger,
+                                .x = pixel.x / windowSize.x,
+                                .y = pixel.y / windowSize.y}};
+    SDL_PushEvent(&touch);
+    if (type == SDL_FINGERMOTION) return;
+    const bool down = type == SDL_FINGERDOWN;
+    SDL_Event mouse{.button = {.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP,
+                               .which = SDL_TOUCH_MOUSEID,
+                               .button = SDL_BUTTON_LEFT,
+                               .state = down,
+                               .x = int(pixel.x),
+                               .y = int(pixel.y)}};
+    SDL_PushEvent(&mouse);
+}
+
 /// A red button of 200 by 200 canvas units in the top left corner of a blue screen of 480 by 270 pixels.
 class WindowTest : public testing::Test {
 protected:
@@ -33,11 +60,14 @@ protected:
         display.Do("search --sync --name WindowTest windowmove --sync 0 0 windowfocus --sync");
     }
 
+    void RunFrame() {
+        events.Poll();
+        engine.Tick();
+        window.Show(frames.Build(window.FrameSize()), 0);
+    }
     bool RunUntil(const std::function<bool()>& condition) {
         return Eventually([&] {
-            events.Poll();
-            engine.Tick();
-            window.Show(frames.Build(window.FrameSize()), 0);
+            RunFrame();
             return condition();
         });
     }
@@ -79,6 +109,40 @@ TEST_F(WindowTest, AResizedWindowIsLetterboxedForEyeAndMouse) {
     EXPECT_THAT(listener.heard, Not(Contains("click")));
     display.Do("click 1");
     EXPECT_TRUE(RunUntil([&] { return std::ranges::count(listener.heard, "click") == 1; }));
+}
+
+TEST_F(WindowTest, ThreeFingersHoldThreeButtonsInALetterboxedWindow) {
+    // Small and near the edges, where a wrong mapping misses by most.
+    GameObject& canvas = Ui::AddCanvas(engine.scenes.Root(), "pads", 1);
+    const Vec2 places[] = {{-900, -480}, {900, -480}, {900, 480}};
+    std::vector<Pad*> pads;
+    for (const Vec2 at : places)
+        pads.push_back(
+            &Ui::AddButton(canvas, Picture::White(), {.at = at, .size = {40, 40}}).Object().Add<Pad>());
+
+    for (const Vec2 size : {Vec2{960, 740}, Vec2{1260, 540}}) {
+        display.Do(fmt::format("search --name WindowTest windowsize --sync {} {}", size.x, size.y));
+        ASSERT_TRUE(RunUntil([&] { return window.Size() == size; }));
+        const auto touch = [&](SDL_EventType type, int pad) {
+            const Vec2 pixel = size / 2 + places[pad] * Vec2{0.5f, -0.5f};
+            PushFinger(type, (SDL_FingerID{1} << 40) * (pad + 1), pixel, size);
+        };
+        const auto held = [&] {
+            for (int tick = 0; tick < 2; ++tick) RunFrame();
+            return std::array{pads[0]->fingers, pads[1]->fingers, pads[2]->fingers};
+        };
+        for (int pad = 0; pad < 3; ++pad) touch(SDL_FINGERDOWN, pad);
+        EXPECT_THAT(held(), ElementsAre(1, 1, 1));
+        touch(SDL_FINGERUP, 1);
+        touch(SDL_FINGERMOTION, 2);
+        EXPECT_THAT(held(), ElementsAre(1, 0, 1));
+        touch(SDL_FINGERUP, 0);
+        touch(SDL_FINGERDOWN, 1);
+        EXPECT_THAT(held(), ElementsAre(0, 1, 1));
+        touch(SDL_FINGERUP, 1);
+        touch(SDL_FINGERUP, 2);
+        EXPECT_THAT(held(), ElementsAre(0, 0, 0));
+    }
 }
 
 TEST_F(WindowTest, LosingTheFocusPausesTheGameAndLetsGoOfKeys) {

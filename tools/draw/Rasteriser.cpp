@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include <map>
+#include <list>
 #include <memory>
 #include <span>
 
@@ -16,6 +16,7 @@ using Quad = std::span<const Vertex, 4>;
 using Channels = float __attribute__((vector_size(16)));
 
 constexpr int kIndicesPerQuad = 6;
+constexpr size_t kKeptBytes = 12 << 20;
 
 Channels Widened(Raster::Pixel pixel) {
     return Channels{float(pixel[0]), float(pixel[1]), float(pixel[2]), float(pixel[3])};
@@ -28,15 +29,24 @@ Surface SurfaceOver(Raster& raster) {
         SDL_FreeSurface};
 }
 
+/// Good until the next call. Only the pages drawn last are kept, so that many screenshots take no more memory
+/// than one.
 const Raster& PixelsOf(const AtlasPage& page) {
-    static std::map<int, Raster> loaded;
-    if (const auto found = loaded.find(page.id); found != loaded.end()) return found->second;
+    static std::list<std::pair<const AtlasPage*, Raster>> kept;
+    if (const auto found = std::ranges::find(kept, &page, [](const auto& entry) { return entry.first; });
+        found != kept.end()) {
+        kept.splice(kept.begin(), kept, found);
+        return found->second;
+    }
+    size_t bytes = page.Bytes();
+    std::erase_if(kept, [&](const auto& entry) { return (bytes += entry.first->Bytes()) > kKeptBytes; });
+
     const Surface file(IMG_Load(page.file.c_str()), SDL_FreeSurface);
     if (!file) throw InputError(page.file, IMG_GetError());
     Raster raster{file->w, file->h, std::vector<Raster::Pixel>(size_t(file->w) * file->h)};
     SDL_SetSurfaceBlendMode(file.get(), SDL_BLENDMODE_NONE);
     SDL_BlitSurface(file.get(), nullptr, SurfaceOver(raster).get(), nullptr);
-    return loaded[page.id] = std::move(raster);
+    return kept.emplace_front(&page, std::move(raster)).second;
 }
 
 Channels Sample(const Raster& page, Vec2 uv) {

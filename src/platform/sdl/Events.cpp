@@ -25,12 +25,14 @@ void Events::Poll() {
             case SDL_KEYUP: OnKey(event.key); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (event.button.button != SDL_BUTTON_LEFT) break;
+                // SDL reports a finger as a mouse too, and on a phone the mouse as a finger.
+                if (event.button.button != SDL_BUTTON_LEFT || event.button.which == SDL_TOUCH_MOUSEID) break;
                 mouseDown = event.button.state == SDL_PRESSED;
                 OnMouse(mouseDown ? TouchPhase::Down : TouchPhase::Up, event.button.x, event.button.y);
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown) OnMouse(TouchPhase::Move, event.motion.x, event.motion.y);
+                if (mouseDown && event.motion.which != SDL_TOUCH_MOUSEID)
+                    OnMouse(TouchPhase::Move, event.motion.x, event.motion.y);
                 break;
             case SDL_FINGERDOWN: OnFinger(TouchPhase::Down, event.tfinger); break;
             case SDL_FINGERMOTION: OnFinger(TouchPhase::Move, event.tfinger); break;
@@ -66,6 +68,7 @@ void Events::OnMouse(TouchPhase phase, int x, int y) {
 void Events::OnFinger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     // A laptop's touchpad reports fingers too, but they are not on the screen.
     if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    if (event.touchId == SDL_MOUSE_TOUCHID) return;
     const std::optional name = std::pair(event.touchId, event.fingerId);
     auto* finger = std::ranges::find(fingers, name);
     if (finger == fingers.end() && phase == TouchPhase::Down) {

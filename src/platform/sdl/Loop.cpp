@@ -27,6 +27,8 @@ void RunLoop(Engine& engine, Window& window, Mixer& mixer) {
     Events events(window);
     FrameBuilder frames;
     TickClock clock;
+    window.Show(frames.Build(window.FrameSize()), engine.scenes.LoadCount());
+    mixer.Open();
     auto lastFrame = Timer::now(), nextFrame = lastFrame;
     while (!engine.Quitting() && !StopSignal::Raised()) {
         events.Poll();

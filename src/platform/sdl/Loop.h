@@ -5,5 +5,6 @@
 #include "platform/sdl/Mixer.h"
 #include "platform/sdl/Window.h"
 
-/// Returns when the game quits, the window is closed or a stop signal comes.
+/// Opens the mixer once the first frame is up, since a sound server may be slow to answer. Returns when the
+/// game quits, the window is closed or a stop signal comes.
 void RunLoop(Engine& engine, Window& window, Mixer& mixer);

@@ -12,15 +12,22 @@ namespace {
 constexpr int kSampleRate = 44100, kStereo = 2;
 constexpr int kBufferFrames = 1024;  // 23 ms: a jump is heard as it is seen.
 constexpr int kForEver = -1;
+/// About nine seconds of sound, which is more than a stretch of play keeps using.
+constexpr size_t kEffectsBudget = 3 << 20;
 
 int ToMixer(float volume) {
     return int(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void Limit(void* limiter, Uint8* mix, int bytes) {
+    static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<float*>(mix), size_t(bytes) / sizeof(float)});
 }
 
 }  // namespace
 
 Mixer::~Mixer() {
     if (!audio) return;
+    Mix_SetPostMix(nullptr, nullptr);
     tune.reset();
     effects.clear();
     Mix_CloseAudio();
@@ -30,13 +37,15 @@ Mixer::~Mixer() {
 void Mixer::Open() {
     try {
         audio.emplace(SDL_INIT_AUDIO, "start sound");
-        SdlCheck(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0,
+        // Floats add up without clipping. A device that wants another format gets the finished mix converted.
+        SdlCheck(Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, kStereo, kBufferFrames, nullptr, 0) == 0,
                  "open a sound device");
     } catch (const std::runtime_error& error) {
         audio.reset();
         return Log::Warning(fmt::format("{}; playing without sound", error.what()));
     }
     Mix_AllocateChannels(kChannels);
+    Mix_SetPostMix(Limit, &limiter);
     for (int channel = 0; channel <= kTuneChannel; ++channel) Start(channel);
 }
 
@@ -75,21 +84,38 @@ void Mixer::SetVolume(Group group, float volume) {
 void Mixer::Start(int channel) {
     const Voice& voice = voices[channel];
     if (!audio || !voice.clip) return;
-    const std::filesystem::path& file = voice.clip.File();
     const int repeats = voice.loop ? kForEver : 0;
     // Before the first sample is mixed, so that a muted sound makes no click.
     Apply(channel);
     if (channel == kTuneChannel) {
-        tune.reset(Mix_LoadMUS(file.c_str()));
-        if (!tune) throw InputError(file, Mix_GetError());
+        tune.reset(Mix_LoadMUS(voice.clip.File().c_str()));
+        if (!tune) throw InputError(voice.clip.File(), Mix_GetError());
         Mix_PlayMusic(tune.get(), repeats);
     } else {
-        auto& effect = effects[&voice.clip.Name()];
-        if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
-        if (!effect) throw InputError(file, Mix_GetError());
-        Mix_PlayChannel(channel, effect.get(), repeats);
+        Mix_PlayChannel(channel, &Effect(voice.clip), repeats);
     }
     if (voice.paused || suspended) Apply(channel);
+}
+
+Mix_Chunk& Mixer::Effect(AudioClip clip) {
+    if (const auto loaded = effects.find(&clip.Name()); loaded != effects.end()) return *loaded->second;
+    DropIdleEffects();
+    Mix_Chunk* effect = Mix_LoadWAV(clip.File().c_str());
+    if (!effect) throw InputError(clip.File(), Mix_GetError());
+    effects[&clip.Name()].reset(effect);
+    return *effect;
+}
+
+void Mixer::DropIdleEffects() {
+    size_t bytes = 0;
+    for (const auto& [name, effect] : effects) bytes += effect->alen;
+    if (bytes <= kEffectsBudget) return;
+    std::erase_if(effects, [](const auto& loaded) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == loaded.second.get()) return false;
+        }
+        return true;
+    });
 }
 
 void Mixer::Apply(int channel) {

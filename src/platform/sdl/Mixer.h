@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/audio/AudioOutput.h"
+#include "platform/sdl/Limiter.h"
 #include "platform/sdl/Sdl.h"
 
 /// One tune plays at a time: a new one replaces the old.
@@ -39,6 +40,10 @@ private:
     };
 
     void Start(int channel);
+    /// Throws `InputError`.
+    Mix_Chunk& Effect(AudioClip clip);
+    /// Once the loaded effects have outgrown their budget, drops those that no channel is playing.
+    void DropIdleEffects();
     /// Brings a channel in line with its voice.
     void Apply(int channel);
     template <class Change>
@@ -46,6 +51,7 @@ private:
     /// A free channel, or else that of the oldest sound that does not loop.
     int ChooseChannel() const;
 
+    Limiter limiter;  // Used by the sound thread alone.
     std::optional<SdlSubsystem> audio;
     std::map<const std::string*, SdlPointer<Mix_Chunk, Mix_FreeChunk>> effects;  // By the clip's one name.
     SdlPointer<Mix_Music, Mix_FreeMusic> tune;

@@ -1,12 +1,11 @@
 #include "platform/sdl/Textures.h"
 
-#include <SDL_image.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <utility>
 
-#include "engine/base/InputError.h"
+#include "platform/sdl/PageLoader.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ void AwaitDriver(SDL_Renderer& renderer) {
 }  // namespace
 
 Textures::Textures(SDL_Renderer& renderer) : renderer(renderer) {
-    // Left to itself, malloc keeps the megabytes that decoding a page needed for a moment.
+    // Left to itself, malloc keeps the memory of a dropped page, where a software driver holds textures.
     mallopt(M_MMAP_THRESHOLD, kLargeAllocation);
 }
 
@@ -40,15 +39,16 @@ void Textures::Prepare(const DrawList& frame, int sceneLoadCount) {
         page.bytes = batch.page->Bytes();
         if (std::exchange(page.drawnAt, now) != now && !page.texture) missing.push_back(batch.page);
     }
-    if (std::exchange(scene, sceneLoadCount) != sceneLoadCount) sceneBegan = now;
+    if (std::exchange(scene, sceneLoadCount) != sceneLoadCount) {
+        sceneBegan = now;
+        malloc_trim(0);  // What the old scene took, and what building the new one needed for a moment.
+    }
     for (Page& page : pages) {
         if (now == sceneBegan + kFramesBeforeSweep && page.drawnAt < sceneBegan) page.texture.reset();
     }
     if (missing.empty()) return;
     MakeRoom();
-    // A page is in memory twice while it loads, so the largest go while there is most room.
-    std::ranges::sort(missing, std::greater{}, &AtlasPage::Bytes);
-    for (const AtlasPage* page : missing) Load(*page);
+    for (const AtlasPage* page : missing) pages[page->id].texture = LoadPage(renderer, *page);
 }
 
 void Textures::MakeRoom() {
@@ -67,11 +67,4 @@ void Textures::MakeRoom() {
         dropped = true;
     }
     if (dropped) AwaitDriver(renderer);
-}
-
-void Textures::Load(const AtlasPage& page) {
-    auto& texture = pages[page.id].texture;
-    texture.reset(IMG_LoadTexture(&renderer, page.file.c_str()));
-    if (!texture) throw InputError(page.file, IMG_GetError());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
 }

@@ -26,7 +26,6 @@ private:
     };
 
     void MakeRoom();
-    void Load(const AtlasPage& page);
 
     SDL_Renderer& renderer;
     std::vector<Page> pages;                // By id.

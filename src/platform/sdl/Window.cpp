@@ -12,9 +12,7 @@ SDL_Window* OpenWindow(const char* title, Vec2 size) {
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
-    // Fingers and the mouse are told apart, and the click that brings the window forward counts.
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The click that brings the window forward counts.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x),
                                           int(size.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -95,6 +93,8 @@ void Window::Show(const DrawList& frame, int sceneLoadCount) {
                                  size_t(batch.indexCount / kQuadIndices * kQuadVertices));
         batch.opacity < 1 ? DrawFaded(frame, batch, vertices) : Draw(frame, batch, vertices);
     }
+    // SDL would measure fingers against the viewport, and `ToScreen` expects them against the window.
+    SDL_RenderSetViewport(out, nullptr);
     SDL_RenderPresent(out);
 }
 

@@ -10,12 +10,14 @@
 
 namespace {
 
-/// Fills the screen, whatever its shape, and takes every touch.
+/// Fills the screen, whatever its shape, and takes every touch. The scene behind it is not drawn, so its
+/// pages need not be in memory beside these.
 GameObject& AddGlade(GameObject& canvas, std::string_view skin) {
     GameObject& group = Ui::AddGroup(canvas, "Glade");
     const Picture glade = Picture("glade/glade/glade").InSkin(skin);
     const float scale = std::max(1.f, Screen::CanvasSize().y / glade->bounds.Size().y);
-    Kit::AddPicture(group, glade, {}, scale).takesTouches = true;
+    Image& backdrop = Kit::AddPicture(group, glade, {}, scale);
+    backdrop.takesTouches = backdrop.hidesAll = true;
     return group;
 }
 
