@@ -17,8 +17,7 @@ TEST_P(FramesOfPlay, StayWithinTheBudgetAndDrawNothingOfAnotherTheme) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", NameOf(level), screen.x, screen.y));
             const FrameCost cost = MeasureFrames(level, screen, kStride);
             EXPECT_LE(cost.drawCalls, 30);
-            // At the finish of a chase the camera halts, and the wall sweeps over the view.
-            EXPECT_THAT(cost.screens, testing::AllOf(testing::Ge(1), testing::Le(cost.chase ? 3.2f : 2.5f)));
+            EXPECT_THAT(cost.screens, testing::AllOf(testing::Ge(1), testing::Le(2.5f)));
             EXPECT_LE(cost.textureMiB, 40);
             for (const std::string_view other : kThemeNames) {
                 if (other == level.theme) continue;

@@ -48,6 +48,10 @@ BENCHMARK(PlayAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
     ++allocations;
     return std::malloc(size);
 }
-[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, size_t) noexcept {
+    std::free(block);
+}
 #endif

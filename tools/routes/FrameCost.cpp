@@ -47,7 +47,6 @@ FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride) {
             bytes += batch.page->Bytes();
             cost.pages.insert(batch.page->file.parent_path().filename() / batch.page->file.filename());
         }
-        cost.chase = GameController::endless;
         cost.drawCalls = std::max(cost.drawCalls, calls);
         cost.screens = std::max(cost.screens, frame.Coverage());
         cost.textureMiB = std::max(cost.textureMiB, float(bytes) / kMiB);

@@ -14,7 +14,6 @@ struct FrameCost {
     int drawCalls = 0;
     float screens = 0;  ///< Of pixels filled.
     float textureMiB = 0;
-    bool chase = false;           ///< The level is an endless run.
     std::set<std::string> pages;  ///< All that were drawn, as "enemies/snow-1.png".
 };
 
