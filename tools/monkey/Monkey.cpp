@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kSecond = Time::kTicksPerSecond;
 constexpr int kRoutesFollowed = 70;  // Percent.
+constexpr int kLongerThanAnAd = 190;
 constexpr size_t kDeedsKept = 25;
 /// The fingers that tap count from 0.
 constexpr int kSwipingFinger = 10, kStrayFinger = 11;
@@ -83,6 +84,10 @@ void Monkey::TapButtons(int fingers) {
     const std::vector<Driver::ReachableButton> buttons = driver.Buttons();
     if (buttons.empty()) return;
     inspector.CheckPlayerHasAMove();
+    if (buttons.front().name == "Ad.Close" && dice.Chance(60)) {
+        Note("watches an ad to its end");
+        return Wait(kLongerThanAnAd);
+    }
     std::vector<Vec2> pixels;
     for (int finger = 0; finger < fingers; ++finger) {
         const auto& [name, pixel] = Choose(buttons);
