@@ -149,6 +149,9 @@ TEST_F(MapScreenTest, AChestAsksForItsStarsOnEveryVisitAndThenPaysOnce) {
     }
     Win(TypeMap::FOREST, std::vector(6, 3));
     GoToMap();
+    // Quitting while the lid lifts leaves it shut, with its gift.
+    Do("tap Chest.OnOpen; step 10");
+    OpenMap();
     Do("tap Chest.OnOpen; tap Chest.OnOpen");
     Close("ChestGiftPopup");
     EXPECT_EQ(Stored(), (Purse{800, 20, 0}));

@@ -6,7 +6,7 @@
 #include "meta/map/TopMap.h"
 
 void Chest::SetState(int star) {
-    if (Store::GetInt(Key()) == 1) {
+    if (state == State::Opened || Store::GetInt(Key()) == 1) {
         state = State::Opened;
         skeletonDisplay->PlayOnce(deActiveAnim);
     } else {
@@ -21,6 +21,11 @@ void Chest::OnOpen() {
     if (std::exchange(state, State::Opened) == State::Opened) return;
     PlaySound(&SoundManager::ChestGiftPopup);
     skeletonDisplay->PlayOnce(openAnim);
+    Invoke(kSecondsToOpen, {this, &Chest::HandOver});
+}
+
+// Marked and granted in one tick, so that quitting while the lid lifts does not lose the gift.
+void Chest::HandOver() {
     Store::SetInt(Key(), 1);
-    Invoke(kSecondsToOpen, {this, [this] { HUDMap::Instance->chestGiftPopup->ShowPopUp(gift); }});
+    HUDMap::Instance->chestGiftPopup->ShowPopUp(gift);
 }

@@ -19,6 +19,7 @@ public:
     void OnOpen();
 
 private:
+    void HandOver();
     enum class State { Locked, Openable, Opened };
 
     void Start() override { SetState(0); }

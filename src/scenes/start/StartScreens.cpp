@@ -38,6 +38,8 @@ void AddSplash(GameObject& root) {
     Kit::AddPicture(picture, "splash/logo/title", {0, -205});
     splash.bgLoading = picture;
     splash.bgBlack = Ui::AddVeil(canvas, kBlack);
+    // The first frame is all black, and need not wait for the picture to load.
+    splash.bgBlack->hidesAll = true;
 }
 
 void AddLoadingCover(GameObject& root) {

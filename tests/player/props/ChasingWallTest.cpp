@@ -73,7 +73,7 @@ TEST_F(ChasingWallInTheWholeGame, ItKeepsTheSameDistanceOnEveryScreen) {
         for (const float start : {11.5f, 30.5f}) {
             AwaitPlay();
             ASSERT_TRUE(Hero().Live() && !Hero().dead) << "the chase began without him";
-            EXPECT_NEAR(Teeth(), start - 6.6f, 0.15f);
+            EXPECT_NEAR(Teeth(), start - 7.2f, 0.15f);
             while (Hero().Position().x < 44) {
                 Step();
                 ASSERT_FALSE(Hero().dead);

@@ -11,13 +11,16 @@
 namespace {
 
 constexpr float kSpeed = 5.4f;  // The hero runs 6.
-constexpr float kFlankHeight = 4;
+constexpr float kFlankHeight = 5.4f;
+/// The middle of its face, above its feet.
+constexpr float kFaceHeight = 2;
+constexpr float kFaceScale = 0.88f;
 /// From its teeth back to where its body ends, which is out of every view.
-constexpr float kLength = 17, kThornDepth = 2.5f;
+constexpr float kLength = 17, kThornDepth = 1.7f;
 /// Over the level, but behind the hero whom it has caught.
 constexpr int kOrder = DrawOrder::kPlayer - 10;
 /// Its teeth are never further behind the view's centre than this, so its face stays in sight.
-constexpr float kFurthestBehind = 6.6f;
+constexpr float kFurthestBehind = 7.2f;
 
 }  // namespace
 
@@ -39,10 +42,13 @@ Death& BuildChasingWall(GameObject& root, GameObject& camera, const WaveFile& wa
     GameObject& bulk = object.AddChild("bulk", {teeth - kThornDepth, bottom});
     bulk.Add<Sprite>(Picture("chaser/thornmaw/bulk").InSkin(NameOf(CurrentTheme())), kOrder)
         .SetSize({kLength - kThornDepth, height});
-    for (int i = 0; float(i) * kFlankHeight <= height; ++i) {
-        AddThemedRig(object.AddChild("flank", {teeth - 0.3f, bottom + float(i) * kFlankHeight}),
-                     "props/thornmawFlank", kOrder + 1);
+    const int rows = int(height / kFlankHeight) + 1;
+    for (int row = -rows; row <= rows; ++row) {
+        const float y = kFaceHeight + float(row) * kFlankHeight;
+        // The face would hide the row behind it.
+        if (row == 0 || y < bottom || y > bottom + height) continue;
+        AddThemedRig(object.AddChild("flank", {teeth - 0.3f, y}), "props/thornmawFlank", kOrder + 1);
     }
-    AddThemedRig(object.AddChild("head", {teeth, 0}), "props/thornmawHead", kOrder + 2);
+    AddThemedRig(object.AddChild("head", {teeth, 0}), "props/thornmawHead", kOrder + 2).Object().SetLocalScale(kFaceScale);
     return wall;
 }
