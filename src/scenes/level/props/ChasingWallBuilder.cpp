@@ -49,6 +49,8 @@ Death& BuildChasingWall(GameObject& root, GameObject& camera, const WaveFile& wa
         if (row == 0 || y < bottom || y > bottom + height) continue;
         AddThemedRig(object.AddChild("flank", {teeth - 0.3f, y}), "props/thornmawFlank", kOrder + 1);
     }
-    AddThemedRig(object.AddChild("head", {teeth, 0}), "props/thornmawHead", kOrder + 2).Object().SetLocalScale(kFaceScale);
+    AddThemedRig(object.AddChild("head", {teeth, 0}), "props/thornmawHead", kOrder + 2)
+        .Object()
+        .SetLocalScale(kFaceScale);
     return wall;
 }
