@@ -44,6 +44,8 @@ void Mixer::Open() {
         audio.reset();
         return Log::Warning(fmt::format("{}; playing without sound", error.what()));
     }
+    // SDL_mixer marks a paused channel with the tick count: a pause in SDL's first ms would not hold.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_AllocateChannels(kChannels);
     Mix_SetPostMix(Limit, &limiter);
     for (int channel = 0; channel <= kTuneChannel; ++channel) Start(channel);
