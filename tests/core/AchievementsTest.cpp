@@ -93,3 +93,19 @@ TEST_F(AchievementsTest, DamageCostsOnlyWhatCannotBeRead) {
         EXPECT_EQ(LinesWith("is damaged"), 1);
     }
 }
+
+TEST_F(AchievementsTest, TheTestersShortcutMakesEveryFirstMissionClaimableAndStoresWithTheNextSave) {
+    Start();
+    RaiseAchievement(Species::KillBat);
+    const std::string stored = Stored();
+    AchievementsDictionary::FinishAllAchievement();
+    RaiseAchievement(Species::KillBat);
+    EXPECT_EQ(Stored(), stored);
+    for (const Achievement* achievement : AchievementsDictionary::ListAchievement()) {
+        EXPECT_EQ(achievement->achievementInformation.finish, 10'000'000);
+        EXPECT_TRUE(achievement->achievementInformation.Claimable());
+    }
+    AchievementsDictionary::SaveData();
+    Restart();
+    EXPECT_EQ(Of(Species::KillBat).finish, 10'000'000);
+}

@@ -85,11 +85,17 @@ TEST_F(SceneFlowTest, TheHooksRunOnceAroundTheLoadAndTheCoverWaitsForTheNewScene
     EXPECT_THAT(Buttons(), IsEmpty());
 }
 
-TEST_F(SceneFlowTest, ASecondManagerDestroysItself) {
+TEST_F(SceneFlowTest, ASecondManagerOrCoverDestroysItself) {
     const ::Ref<LoadSceneManager> first = LoadSceneManager::Instance;
+    const ::Ref<LoadingSceneCanvas> firstCover = LoadingSceneCanvas::Instance;
     const ::Ref<GameObject> copy = scenes->Root().AddChild("Copy");
     copy->Add<LoadSceneManager>();
+    const ::Ref<GameObject> coverCopy = scenes->Root().AddChild("CoverCopy");
+    coverCopy->Add<LoadingSceneCanvas>();
     Step();
     EXPECT_FALSE(copy);
+    EXPECT_FALSE(coverCopy);
     EXPECT_EQ(LoadSceneManager::Instance, first);
+    EXPECT_EQ(LoadingSceneCanvas::Instance, firstCover);
+    EXPECT_EQ(LinesWith("LoadingScene:\t Deleted LoadingScene"), 1);
 }

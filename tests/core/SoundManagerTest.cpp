@@ -35,6 +35,15 @@ TEST_F(SoundManagerTest, OfTwoPopUpClipsInQuickSuccessionOnlyTheNewerSounds) {
     EXPECT_THAT(Sounds(), ElementsAre("PlayerJump"));
     Step(kSecond);
     EXPECT_THAT(Sounds(), ElementsAre("PlayerJump", "HidePopup"));
+
+    // A pause holds a waiting one back.
+    Time::SetScale(0);
+    PlaySound(&SoundManager::ShowPopup);
+    Step(kSecond);
+    EXPECT_THAT(Sounds(), SizeIs(2));
+    Time::SetScale(1);
+    Step(4);
+    EXPECT_THAT(Sounds(), ElementsAre("PlayerJump", "HidePopup", "ShowPopup"));
 }
 
 TEST_F(SoundManagerTest, ATuneIsOnlyReplacedAfterItHasFadedOut) {
@@ -50,11 +59,20 @@ TEST_F(SoundManagerTest, ATuneIsOnlyReplacedAfterItHasFadedOut) {
     Step(3);
     EXPECT_FALSE(Music().Playing());
 
+    // A tune asked for while the last one fades out is not taken, and silence follows.
+    PlayMusic(&SoundManager::BackgroundHome);
+    Step(kSecond);
+    StopMusic();
+    Step(5);
+    PlayMusic(&SoundManager::BackgroundCave);
+    Step(kSecond);
+    EXPECT_FALSE(Music().Clip());
+
     DataPlayer::music = 0;
     PlayMusic(&SoundManager::BackgroundMap);
     StopMusic();
     EXPECT_FALSE(Music().Clip());
-    EXPECT_THAT(Sounds(), ElementsAre("BackgroundHome", "BackgroundMap"));
+    EXPECT_THAT(Sounds(), ElementsAre("BackgroundHome", "BackgroundHome", "BackgroundMap"));
 }
 
 TEST_F(SoundManagerTest, RegisteredLoopsFollowVolumeAndPauseAndMayBeDestroyed) {
