@@ -28,6 +28,35 @@ TEST_F(AchievementsTest, TheCatalogueIsInNaturalOrderAndEveryLadderCanBeClimbed)
     EXPECT_LE(Of(Species::CollectStar).count.back().number, 45 * 3);
 }
 
+TEST_F(AchievementsTest, AFirstRunStoresTheWholeCatalogueCompactlyWithMembersInTheirOrder) {
+    Start();
+    const auto table = nlohmann::ordered_json::parse(Stored());
+    EXPECT_EQ(table.dump(), Stored());
+    const auto keys = [](const nlohmann::ordered_json& object) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : object.items()) names.push_back(name);
+        return names;
+    };
+    std::vector<std::string> kinds;
+    for (const Achievement* achievement : AchievementsDictionary::ListAchievement())
+        kinds.emplace_back(NameOf(achievement->achievementInformation.species));
+    EXPECT_EQ(keys(table), kinds);
+    for (const auto& [kind, record] : table.items()) {
+        SCOPED_TRACE(kind);
+        EXPECT_THAT(keys(record), ElementsAre("achievementInformation"));
+        const auto& information = record["achievementInformation"];
+        EXPECT_THAT(keys(information), ElementsAre("species", "count", "missionComplete", "finish"));
+        EXPECT_EQ(information["missionComplete"], 0);
+        EXPECT_EQ(information["finish"], 0);
+        for (const auto& mission : information["count"]) {
+            EXPECT_THAT(keys(mission), ElementsAre("name", "complete", "title", "number", "rewards"));
+            EXPECT_EQ(mission["complete"], false);
+            for (const auto& reward : mission["rewards"])
+                EXPECT_THAT(keys(reward), ElementsAre("name", "species", "count"));
+        }
+    }
+}
+
 TEST_F(AchievementsTest, ProgressStopsOnceItHasPassedTheLastTargetAndSurvivesARestart) {
     Start();
     const int last = Of(Species::CollectCoin).count.back().number;
