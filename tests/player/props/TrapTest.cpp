@@ -1,6 +1,8 @@
 #include "PropTest.h"
 #include "engine/base/InputError.h"
+#include "player/bricks/BrickGlass.h"
 #include "player/mechanisms/Clockwork.h"
+#include "player/platforms/PlatformFade.h"
 #include "player/traps/Arrow.h"
 #include "player/traps/BearTrap.h"
 #include "player/traps/Collapse.h"
@@ -121,6 +123,47 @@ TEST_F(TrapTest, ABearTrapSnapsOnAShieldedHeroTooAndIsHarmlessUntilItHasReopened
     EXPECT_EQ(TimesHeard("BearTrapAction"), 1);
     EXPECT_NEAR(TicksUntil([&] { return TimesHeard("BearTrapAction") == 2; }), 1.9 * kSecond, 3);
     EXPECT_FALSE(Hurt());
+}
+
+TEST_F(TrapTest, WhatATouchSetsGoingWaitsOutAPause) {
+    const struct {
+        const char* fields;
+        Vec2 touch;
+        std::function<bool()> done;
+    } cases[] = {
+        {R"(kind = "PlatformFade")", {12.5f, 2.1f}, [] { return !Find<PlatformFade>().box->Enabled(); }},
+        {R"(kind = "BrickGlass", cooldown = 2)",
+         {12.5f, 2.1f},
+         [] { return FindActive<BrickGlass>().empty(); }},
+        {R"(kind = "BearTrap")", {12.5f, 1}, [] { return Find<BearTrap>().col->Enabled(); }},
+    };
+    for (const auto& [fields, touch, done] : cases) {
+        std::vector<double> moments;
+        for (const bool pause : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}{}", fields, pause ? " with a pause" : ""));
+            PlayWith(fields);
+            Do(fmt::format("place {} {}; step 20; place 4 1", touch.x, touch.y));
+            ASSERT_FALSE(done());
+            if (pause) ExpectStillInPause(Hero().Object());
+            ASSERT_TRUE(StepUntil(done));
+            moments.push_back(Time::Now());
+        }
+        EXPECT_NEAR(moments[0], moments[1], 1.5 / kSecond) << fields;
+    }
+}
+
+TEST_F(TrapTest, ABearTrapThatHasSnappedStaysShutThroughADeath) {
+    PlayWith(R"(kind = "BearTrap", cooldown = 8)");
+    Do("place 12.5 1");
+    ASSERT_TRUE(StepUntil([&] { return TimesHeard("BearTrapAction") == 1; }));
+    const double snap = Time::Now();
+    DieAndRespawn();
+    const BearTrap& trap = Find<BearTrap>();
+    Do("place 12.5 1; step 10");
+    EXPECT_FALSE(trap.col->Enabled());
+    ASSERT_TRUE(StepUntil([&] { return trap.col->Enabled(); }));
+    EXPECT_NEAR(Time::Now() - snap, 8.9, 0.05);
+    EXPECT_EQ(TimesHeard("BearTrapAction"), 1);
 }
 
 TEST_F(TrapTest, ACrusherTravelsBetweenItsCellAndItsAnchorInEveryDirection) {
