@@ -6,6 +6,7 @@
 #include "player/traps/Arrow.h"
 #include "player/traps/BearTrap.h"
 #include "player/traps/Collapse.h"
+#include "player/traps/Mace1.h"
 #include "player/traps/SawTrap.h"
 
 namespace {
@@ -164,6 +165,32 @@ TEST_F(TrapTest, ABearTrapThatHasSnappedStaysShutThroughADeath) {
     ASSERT_TRUE(StepUntil([&] { return trap.col->Enabled(); }));
     EXPECT_NEAR(Time::Now() - snap, 8.9, 0.05);
     EXPECT_EQ(TimesHeard("BearTrapAction"), 1);
+}
+
+TEST_F(TrapTest, AMaceHangsFromTheCeilingAndSwingsItsHeadThroughItsCell) {
+    PlayWith(R"(kind = "Mace1", ratio = 60, speed = 1.5)");
+    const Mace1& mace = Find<Mace1>();
+    EXPECT_NEAR(mace.Position().y, 6.3f, 1e-3f);
+    const auto swing = [&] { return (mace.icon->Position() - mace.Position()).Angle() + 90; };
+    struct Extreme {
+        float angle;
+        double at;
+    };
+    Extreme most{-180, 0}, least{180, 0};
+    int throughItsCell = 0;
+    for (int tick = 0; tick < 4 * kSecond; ++tick) {
+        Step();
+        if (std::abs(swing()) < 1.5f) {
+            ++throughItsCell;
+            EXPECT_LT(Distance(mace.icon->Position(), {12.5f, 1.7f}), 0.06f);
+        }
+        if (swing() > most.angle) most = {swing(), Time::Now()};
+        if (swing() < least.angle) least = {swing(), Time::Now()};
+    }
+    EXPECT_NEAR(most.angle, 60, 0.5f);
+    EXPECT_NEAR(least.angle, -60, 0.5f);
+    EXPECT_NEAR(std::abs(most.at - least.at), 1.5, 1.5 / kSecond);
+    EXPECT_GE(throughItsCell, 2);
 }
 
 TEST_F(TrapTest, ACrusherTravelsBetweenItsCellAndItsAnchorInEveryDirection) {
