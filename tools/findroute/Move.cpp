@@ -39,7 +39,7 @@ std::vector<Move> ReadMoves(const std::filesystem::path& route) {
     for (std::string command, word; in >> command >> word;) {
         const bool down = command == "down";
         if (command == "step") {
-            moves.insert(moves.end(), size_t(std::max(0, std::atoi(word.c_str()) / kTicksPerMove)), held);
+            moves.insert(moves.end(), size_t(std::max(0, std::stoi(word) / kTicksPerMove)), held);
         } else if (word == "jump" || word == "attack") {
             (word == "jump" ? held.jump : held.attack) = down;
         } else {

@@ -48,7 +48,8 @@ int WaveMap::CellAt(Vec2 feet) const {
 }
 
 Vec2 WaveMap::FeetIn(int cell) const {
-    return origin + Vec2{float(cell % width) + 0.5f, float(cell / width)} * kCellSize;
+    const int row = cell / width, column = cell % width;
+    return origin + Vec2{float(column) + 0.5f, float(row)} * kCellSize;
 }
 
 std::vector<int> WaveMap::CellsTouching(const Rect& bounds) const {

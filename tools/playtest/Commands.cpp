@@ -174,6 +174,6 @@ void RunCommands(Driver& driver, std::istream& in, std::ostream& out) {
         } catch (const CommandError& error) {
             answer = OneLine({{"error", error.what()}});
         }
-        if (!answer.empty()) out << answer << std::endl;
+        if (!answer.empty()) out << answer << '\n' << std::flush;
     }
 }

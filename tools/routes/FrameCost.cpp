@@ -1,6 +1,7 @@
 #include "routes/FrameCost.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "core/level/GameController.h"
 #include "engine/render/FrameBuilder.h"
@@ -22,7 +23,9 @@ void AlongTheRoute(const TestLevel& level, const std::function<void(Driver&)>& t
     Driver driver(options);
     std::ifstream route(RouteFile(level));
     for (std::string line; std::getline(route, line);) {
-        if (int ticks = 0; std::sscanf(line.c_str(), "step %d", &ticks) == 1) {
+        std::istringstream words(line);
+        std::string command;
+        if (int ticks = 0; words >> command >> ticks && command == "step") {
             while (ticks-- > 0) tick(driver);
         } else {
             RunCommand(driver, line);

@@ -16,6 +16,7 @@ void SDL_RenderPresent(SDL_Renderer* renderer) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::cout << now / std::chrono::microseconds(1) << ' ' << std::clock() * 1000 / CLOCKS_PER_SEC << ' '
-              << usage.ru_maxrss << std::endl;
+              << usage.ru_maxrss << '\n'
+              << std::flush;
     std::_Exit(0);
 }

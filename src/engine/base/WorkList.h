@@ -1,6 +1,7 @@
 // A vector for what a subsystem handles in a tick. It starts with room enough, so that play does not grow it.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 template <class T>
