@@ -74,6 +74,28 @@ TEST_F(LevelResultTest, EventsNameTheLevelAndItsMap) {
     EXPECT_THAT(LevelEvents(), ElementsAre("PLAY_LEVEL_10_TYPE_MAP_HOUSE", "FAIL_LEVEL_10_TYPE_MAP_HOUSE"));
 }
 
+TEST_F(LevelResultTest, TheTutorialHasNoMapToNameInItsEvents) {
+    tutorialPhase = 0;
+    Boot(Wave(Flat(".S...G..............")) + Wave(R"(
+.S..................
+####...#############
+)"));
+    LoadSceneManager::ChangeScene(DataString::GAME_SCENE, false);
+    ASSERT_TRUE(StepUntil(GameController::Playing, 25 * kSecond));
+    ASSERT_EQ(Database::Selected(), nullptr);
+    Hero().addBumerang(1);
+    Do("down attack; step 2; up attack");
+    PassGate();
+    DataPlayer::alive = 0;
+    RunToDeath();
+    ASSERT_TRUE(StepUntil([] { return Level().panelHelp->ActiveSelf(); }));
+    Level().GameOver();
+    EXPECT_TRUE(Level().panelGameover->ActiveSelf());
+    EXPECT_EQ(TimesHeard("PlayerShoot"), 1);
+    EXPECT_THAT(Events(), Contains("OPEN_GAME_SCENE"));
+    EXPECT_THAT(LevelEvents(), IsEmpty());
+}
+
 TEST_F(LevelResultTest, EachWaveBringsItsOwnTune) {
     Enter(Wave(Flat(".S...G..............")) + Wave(Flat(".S............F....."), {}, "mode = 'WATER'"),
           TypeMap::SNOW);
