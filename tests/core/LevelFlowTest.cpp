@@ -1,3 +1,4 @@
+#include "core/backdrop/Background.h"
 #include "enemies/land/walkers/MushroomCap.h"
 #include "engine/camera/Camera.h"
 #include "support/LevelTest.h"
@@ -100,9 +101,12 @@ TEST_F(LevelFlow, AGateLeadsIntoTheNextWaveWithItsOwnModeAndTheTimeLeft) {
     EXPECT_THAT(Texts(), Contains("050"));
     EXPECT_GT(Hero().Position().x, Level().checkPoint.x);
     EXPECT_TRUE(Camera::View().Contains(Hero().Position()));
+    const Background& backdrop = *Level().background;
+    EXPECT_TRUE(backdrop.water->ActiveSelf() && !backdrop.forest->ActiveSelf());
 
     passGate();
     EXPECT_FALSE(GameController::inWater || GameController::countdown || Hero().shadow->Live());
+    EXPECT_TRUE(backdrop.forest->ActiveSelf() && !backdrop.water->ActiveSelf());
     EXPECT_LT(Hero().Position().x, Level().checkPoint.x) << "this wave runs leftwards";
     Do("down left");
     ASSERT_TRUE(StepUntil([] { return Level().Won(); }));
