@@ -50,6 +50,22 @@ TEST_F(LevelResultTest, OnlyAFirstWinAndNewStarsCountAndOnlyOnceTheTutorialIsBeh
     }
 }
 
+TEST_F(LevelResultTest, CoinsAreStoredAsTheyArriveAndCountUntilTheirAchievementIsDone) {
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done ? "the achievement is done" : "the achievement is open");
+        Enter(Wave(Flat(".S..oo.............F..")));
+        AchievementInformation& coins =
+            AchievementsDictionary::Achievement(Species::CollectCoin).achievementInformation;
+        const int last = coins.count.back().number, before = Store::GetInt("Coin");
+        coins.finish = done ? last : 0;
+        RunTo(7);
+        ASSERT_TRUE(StepUntil([&] { return DataPlayer::coin == before + 20; }));
+        EXPECT_EQ(Store::GetInt("Coin"), before + 20);
+        EXPECT_EQ(Progress(Species::CollectCoin), done ? last : 20);
+        EXPECT_FALSE(Level().Won());
+    }
+}
+
 TEST_F(LevelResultTest, EventsNameTheLevelAndItsMap) {
     const std::string twoWaves = Wave(Flat(".S...G..............")) + Wave(Flat(".S.....F............"));
     Enter(twoWaves, TypeMap::CAVE, 3);
