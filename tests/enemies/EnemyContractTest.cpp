@@ -166,6 +166,9 @@ TEST_P(EveryEnemy, IsAsNewAfterEveryRespawnHoweverItWasLeft) {
         EXPECT_THAT(Foe().Position(), IsNear(start.x, start.y, row.sleeps ? 0.001 : 0.86));
         EXPECT_EQ(Foe().sklanm->color, kWhite);
         EXPECT_EQ(Foe().Object().LocalRotation(), 0);
+        // A corpse revived in mid-flight must not go on flying.
+        EXPECT_EQ(Foe().rigid->Velocity(), Vec2{});
+        EXPECT_EQ(Foe().rigid->GravityScale(), 0);
     };
     Approach();
     ShootDead();

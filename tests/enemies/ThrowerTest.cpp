@@ -45,6 +45,18 @@ TEST_F(Throwing, AHitStunsShowsTheBarAndShieldsFromTheNextForAMoment) {
     }
 }
 
+TEST_F(Throwing, ABuffedTouchKillsTheMonkeyAtOnceAndTakesOneStepOffItsBarUnseen) {
+    Meet("Kong", "maxHealth = 3");
+    const auto& tough = Find<ToughWalker>();
+    StandAt(-10);
+    Hero().addBuff(PlayerPlatformerController::BuffSort::Speed);
+    Touch();
+    EXPECT_TRUE(tough.Dead());
+    EXPECT_FLOAT_EQ(tough.slideFill->fillAmount, 2.f / 3);
+    EXPECT_FALSE(tough.slideHealth->ActiveSelf());
+    EXPECT_TRUE(tough.rigid->Velocity().y > 0) << "it is flung";
+}
+
 TEST_F(Throwing, TheMonkeyFollowsToALedgeStandsThereAndKeepsThrowing) {
     constexpr std::string_view kGrid = R"(
 ..S.............e...........

@@ -89,12 +89,36 @@ TEST_F(Walking, WhoTurnsOnMeetingAnotherEnemy) {
 }
 
 TEST_F(Walking, TheCorpseFliesAwayFromTheHeroButASnailsFromTheBoomerang) {
-    for (const auto& [kind, vx] : {std::pair{"MushroomCap", 2}, {"Snail", -2}}) {
-        Meet(kind);
+    struct Case {
+        std::string_view kind, keys;
+        float heroDx, vx;
+    };
+    // A hero right above it counts as on its right.
+    for (const auto& [kind, keys, heroDx, vx] : {Case{"MushroomCap", "speed = 0", -8, 2},
+                                                 {"MushroomCap", "speed = 0", 0, -2},
+                                                 {"Snail", {}, -8, -2}}) {
+        Meet(kind, keys);
         StandAt(-8);
+        PutHero(Foe().Position() + Vec2{heroDx, heroDx == 0 ? 4.f : 0.02f});
         Shoot(1);
-        EXPECT_EQ(Foe().rigid->Velocity().x, vx) << kind;
+        EXPECT_EQ(Foe().rigid->Velocity().x, vx) << kind << " with the hero at " << heroDx;
     }
+}
+
+TEST_F(Walking, AFlungCorpseFadesOnlyWhileTheHeroIsNear) {
+    Meet("MushroomCap", "speed = 0");
+    StandAt(-8);
+    Shoot(1);
+    Step(kSecond / 4);
+    StandAt(-38);
+    const float alpha = Foe().sklanm->color.a;
+    const float height = Foe().Position().y;
+    Step(kSecond / 4);
+    EXPECT_FALSE(Drawn());
+    EXPECT_EQ(Foe().sklanm->color.a, alpha);
+    EXPECT_LT(Foe().Position().y, height) << "it falls on unseen";
+    StandAt(-8);
+    EXPECT_NEAR(TimeUntil(Gone), alpha, 0.05);
 }
 
 using Insect = EnemyTest;
