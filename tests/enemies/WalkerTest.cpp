@@ -121,6 +121,23 @@ TEST_F(Walking, AFlungCorpseFadesOnlyWhileTheHeroIsNear) {
     EXPECT_NEAR(TimeUntil(Gone), alpha, 0.05);
 }
 
+TEST_F(Walking, ARevivedWalkerIgnoresTheHeroUntilTheBlowThatKilledItHasWornOff) {
+    Meet("MushroomCap", "speed = 0");
+    StandAt(-8);
+    Hero().addBuff(PlayerPlatformerController::BuffSort::Shield);
+    Touch();
+    ASSERT_TRUE(Foe().Dead());
+    Respawn();
+    ASSERT_FALSE(Hero().shield);
+    StandAt(-8);
+    Touch();
+    EXPECT_EQ(Hero().Health(), 3);
+    Step(kSecond / 5);
+    StandAt(-8);
+    Touch();
+    EXPECT_EQ(Hero().Health(), 2);
+}
+
 using Insect = EnemyTest;
 
 TEST_F(Insect, LiesStunnedAndStillHurtsButIsKilledOutrightInTheAir) {
