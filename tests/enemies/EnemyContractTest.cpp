@@ -139,8 +139,14 @@ TEST_P(EveryEnemy, DiesOfTheBoomerangInALevelAndInTheTutorial) {
 
 TEST_P(EveryEnemy, ALandingIsAStompAtAnySpeedOrElseAlwaysAHit) {
     // The heights spread the moment of contact over the length of a step.
-    for (const auto& [speed, height] :
-         {std::pair{1.f, 0.6f}, {12.f, 1.f}, {30.f, 1.2f}, {30.f, 1.37f}, {30.f, 1.54f}}) {
+    for (const auto& [speed, height] : {std::pair{1.f, 0.6f},
+                                        {12.f, 1.f},
+                                        {30.f, 1.2f},
+                                        {30.f, 1.37f},
+                                        {30.f, 1.54f},
+                                        {40.f, 1.2f},
+                                        {40.f, 1.42f},
+                                        {40.f, 1.64f}}) {
         SCOPED_TRACE(fmt::format("at {} from {}", speed, height));
         Begin();
         for (int stomp = 0; stomp < std::max(row.stomps, 1); ++stomp) {
