@@ -43,13 +43,16 @@ protected:
         EXPECT_FALSE(AnyColliderOn(boss.Object()));
         const Vec2 fell = BossAt();
         float top = fell.y;
+        int fading = 0;
         while (!Level().Won()) {
             ASSERT_TRUE(boss.Dying() && Playing() == boss.hit && BossAt().x == fell.x &&
                         BossAt().y > fell.y - 15);
             top = std::max(top, BossAt().y);
+            fading += boss.GetStatus() == Boss::Status::Falling;
             Step();
         }
         EXPECT_NEAR(top, fell.y + 1.9f, 0.02f);
+        EXPECT_NEAR(fading, 4.f / 3 * kSecond, 1) << "he fades out in 1.33 s";
         Step(kSecond);
         EXPECT_FALSE(boss.Object().ActiveSelf());
         EXPECT_EQ(TimesHeard(GetParam().dieSound), 1);
@@ -213,6 +216,42 @@ TEST_F(BossTest, HisBodyHurtsThroughAShieldButNotRightAfterAStomp) {
     PlaceHero(kBossX - 0.5f);
     Step(2);
     EXPECT_EQ(Hero().Health(), 2);
+}
+
+TEST_F(BossTest, AStompRightAfterHisBodyHurtNeitherBouncesNorCounts) {
+    const Boss& boss = Fight("BossRooster");
+    PlaceHero(kBossX);
+    Until([] { return Hero().Health() < 3; });
+    PlaceHero(kBossX, 1.9f);
+    Step(3);
+    EXPECT_EQ(boss.Health(), boss.totalhealth);
+    EXPECT_LE(Hero().Position().y, kFloor + 1.9f) << "no bounce";
+}
+
+TEST_F(BossTest, APauseHoldsHimStillInASkillAndInHisFade) {
+    Boss& boss = Fight("BossRooster", "cooldown = 600, totalhealth = 1");
+    const auto pausedFor = [&](int ticks) {
+        Tap("UIController.ButtonPause");
+        const Vec2 held = BossAt();
+        const Color tint = boss.sklanm->color;
+        Step(ticks);
+        EXPECT_EQ(BossAt(), held);
+        EXPECT_EQ(boss.sklanm->color, tint);
+        Tap("SettingManager.ButtonExit");
+        ASSERT_TRUE(StepUntil(GameController::Playing));
+    };
+    Rehearse(1, 3);
+    Step(10);
+    pausedFor(2 * kSecond);
+    UntilRest();
+    EXPECT_EQ(BossAt().x, 3);
+
+    boss.addHealth();
+    Until([&] { return boss.GetStatus() == Boss::Status::Falling; });
+    Step(kSecond / 2);
+    pausedFor(5 * kSecond);
+    EXPECT_FALSE(Level().Won());
+    EXPECT_LT(Until([] { return Level().Won(); }), kSecond);
 }
 
 TEST_F(BossTest, NeedsABossWaveWithWalls) {

@@ -47,14 +47,21 @@ TEST_F(BossTest, RoosterDashesAndDivesToWhereTheHeroWas) {
     EXPECT_NEAR(UntilPlaying("skill3end"), TicksFor(Distance({8.5f, 3}, {14, 0}), rooster.speedSkill3), 2);
     UntilRest();
     EXPECT_EQ(BossAt(), (Vec2{14, kFloor}));
+
+    Rehearse(3, 14);
+    UntilPlaying("skill3middle");
+    EXPECT_LT(Distance(BossAt(), {14.5f, kFloor + 3}), 0.1f) << "level with him, he hops to the right";
+    UntilRest();
+    EXPECT_EQ(BossAt(), (Vec2{14, kFloor}));
     EXPECT_THAT(Sounds(),
                 testing::IsSupersetOf({"roosterBayLen", "roosterBayDap", "roosterOnGround", "roosterMoMo"}));
 }
 
-TEST_F(BossTest, RoosterBowlsTheWayHeFaces) {
-    for (const float heroX : {3.f, 23.f}) {
+TEST_F(BossTest, RoosterBowlsTheWayHeFacesEvenAtADeadHero) {
+    for (const auto& [heroX, dead] : {std::pair{3.f, false}, {23.f, false}, {3.f, true}}) {
         Fight("BossRooster");
         Rehearse(2, heroX);
+        if (dead) Hero().DeadFull();
         UntilOut<BulletKong>(1);
         Step(kSecond / 2);
         EXPECT_NEAR(XsOf<BulletKong>().at(0), kBossX + (heroX < kBossX ? -4.35f : 4.35f), 0.3f);
@@ -217,6 +224,14 @@ TEST_F(BossTest, BoarRunsThreePassesAndKicksAcrossTheArena) {
     EXPECT_LT(Distance(BossAt(), {8.07f, kFloor + 0.1f}), 0.08f);
     EXPECT_NEAR(UntilRest(), TicksFor(16, boar.speedRun2), 2);
     EXPECT_LT(Distance(BossAt(), {24, kFloor}), 0.01f);
+
+    // Already at the bound that he faces, he skids there at once, and still turns three times.
+    Rehearse(2, kRightWall - 0.5f);
+    UntilPlaying("skill2flip");
+    EXPECT_LT(Distance(BossAt(), {24, kFloor}), 0.01f);
+    UntilRest();
+    EXPECT_EQ(TimesHeard("boarDriftQuayDau"), 3);
+    EXPECT_LT(Distance(BossAt(), {2, kFloor}), 0.01f);
 
     Rehearse(2, 13);
     UntilPlaying("skill2flip");
