@@ -254,6 +254,21 @@ TEST_F(BossTest, APauseHoldsHimStillInASkillAndInHisFade) {
     EXPECT_LT(Until([] { return Level().Won(); }), kSecond);
 }
 
+TEST_F(BossTest, KeepsHisWoundsThroughTheHerosDeathAndIsNotRespawnedOnto) {
+    for (const float bossX : {kBossX, 6.f}) {
+        const Boss& boss = Fight("BossRooster", "cooldown = 600, totalhealth = 5");
+        Rehearse(1, bossX);
+        UntilRest();
+        PlaceHero(bossX, 1.9f);
+        Step(3);
+        Hero().DeadFull();
+        ASSERT_TRUE(StepUntil([] { return GameController::Playing() && !Hero().dead; }));
+        EXPECT_EQ(boss.Health(), 4);
+        EXPECT_EQ(BossAt().x, bossX);
+        EXPECT_NEAR(Hero().Position().x, Level().checkPoint.x + (bossX == kBossX ? 0 : 10), 0.01f);
+    }
+}
+
 TEST_F(BossTest, NeedsABossWaveWithWalls) {
     for (const auto& [row, keys] :
          {std::pair{"#..S.......B........#", ""}, {"#..S.......B.........", "mode = 'BOSS'"}})

@@ -140,6 +140,22 @@ TEST_F(BossTest, WolfPushesAGrowingSnowballFromTheFarWall) {
     EXPECT_TRUE(!ball.ActiveSelf() && wolf.snowBox->Enabled());
 }
 
+TEST_F(BossTest, WolfKilledInAPushLeavesHisSnowballToBreakWhereItRolled) {
+    auto& wolf = Fight<BossWolf>("BossWolf", "cooldown = 600, totalhealth = 1");
+    Rehearse(3, 12);
+    UntilPlaying("snow2");
+    Step(kSecond / 2);
+    const GameObject& ball = wolf.snowBall->Object();
+    const Vec2 rolled = ball.Position();
+    wolf.addHealth();
+    Step(kSecond / 2);
+    EXPECT_LT(Distance(ball.Position(), rolled), 0.01f) << "it does not rise with him";
+    EXPECT_EQ(wolf.snowBall->sklanm->Current(), wolf.snowBall->breaking);
+    EXPECT_FALSE(wolf.snowBox->Enabled());
+    Until([&] { return !ball.ActiveSelf(); });
+    EXPECT_FALSE(Level().Won());
+}
+
 TEST_F(BossTest, BearSwingsWhereTheHeroWasAndStunsJustBeyondTheHammer) {
     Fight("BossKuma");
     Force(1, 10);
