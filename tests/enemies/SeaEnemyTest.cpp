@@ -24,8 +24,10 @@ TEST_F(SeaEnemies, EachKeepsToItsOwnPath) {
         {"PorcupineFish", "", {}},
         {"Surfer", "targetTransform = [5, 3]", {{0, 0}, {0, 3}}},
         {"Surfer", "targetTransform = [0, -2], cooldownUp = 0, cooldownDown = 0", {{0, -2}, {0, 0}}},
+        {"Surfer", "targetTransform = [4, 0]", {}},
         {"Dolphin", "targetTransform = [3, 2]", {{0, 0}, {3, 0}}},
         {"JellyFish", "targetTransform = [-2, 3]", {{-2, 0}, {0, 3}}},
+        {"JellyFish", "targetTransform = [0, 3]", {{0, 0}, {0, 3}}},
         {"CuttleFish", "target1 = [3, -1], target2 = [-1, 2]", {{-1, -1}, {3, 2}}},
     };
     for (const auto& [kind, keys, bounds] : cases) {
@@ -35,6 +37,17 @@ TEST_F(SeaEnemies, EachKeepsToItsOwnPath) {
         // The second round shows that it comes back.
         Step(9 * kSecond);
         ExpectRoams(bounds, 9, 0.25f);
+    }
+}
+
+TEST_F(SeaEnemies, ACuttlefishMetAgainGathersItselfAtHalfSpeed) {
+    Meet("CuttleFish", "", 2);
+    const float prepare = Foe().sklanm->Length("prepare");
+    for (const float slowness : {1, 2, 2}) {
+        StandAt(-14);
+        EXPECT_NEAR(TimeUntilHeard("cuttleFishMove"), slowness * prepare, 0.05) << slowness;
+        StandAt(-30);
+        Respawn();
     }
 }
 

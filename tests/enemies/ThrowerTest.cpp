@@ -160,6 +160,34 @@ TEST_F(Throwing, ThePigHitInItsWindUpThrowsNothingUntilAFullCooldownHasPassed) {
     EXPECT_EQ(Hero().Health(), 3);
 }
 
+TEST_F(Throwing, AnArcPassesItsAimASecondAfterItsReleaseHoweverItIsAimed) {
+    struct Case {
+        Vec2 aim;
+        float gravity;
+        Vec2 launch;
+    };
+    for (const auto& [aim, gravity, launch] : {Case{{4, -1}, 1, {4, 3.905f}},
+                                               {{0, 4}, 2, {0, 13.81f}},
+                                               {{0, -1.5f}, 2, {0, 8.31f}},
+                                               {{-6, 2}, 2, {-6, 11.81f}}}) {
+        SCOPED_TRACE(fmt::format("at ({}, {})", aim.x, aim.y));
+        Meet("Pig");
+        const Vec2 from = kHome + Vec2{-12, 2};
+        GameObject& thrown = ObjectPoolerManager::Instance->bulletPigPooler->GetPooledObject();
+        auto& missile = *thrown.Get<BulletPig>();
+        missile.gravity = gravity;
+        thrown.SetPosition(from);
+        // A pig of no theme has no icon of its own; its missile must not fly unseen.
+        missile.Info(0, BulletPig::Flight::Arc, aim.x > 0, from + aim);
+        thrown.SetActive(true);
+        EXPECT_THAT(missile.body->Velocity(), IsNear(launch.x, launch.y, 1e-4));
+        Step();
+        EXPECT_TRUE(missile.icon[0]->ActiveSelf());
+        Step(kSecond - 1);
+        EXPECT_THAT(missile.Position() - from, IsNear(aim.x, aim.y, 0.2));
+    }
+}
+
 TEST_F(Throwing, ThePigsMissileIsItsThemesAndComesBackFromAPit) {
     constexpr std::string_view kGrid = R"(
 ..S...............e.........
