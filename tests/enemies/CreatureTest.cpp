@@ -202,11 +202,21 @@ TEST_F(Creature, ABroomShotWhileItWaitsFadesAndIsRevived) {
 }
 
 TEST_F(Creature, TheFrogHopsItsCountEachWayAndLongHopsAreHigher) {
-    for (const auto& [hop, apex] : {std::pair{-2.f, 1.226f}, {3.75f, 1.839f}, {-6.f, 2.452f}}) {
-        SCOPED_TRACE(hop);
-        Meet("Gerogero", fmt::format("SoLanNhay = 2, waittime = 0.2, targetTransform = [{}, 0]", hop));
+    struct Case {
+        int count;
+        float hop, apex;
+        std::vector<int> landings;  ///< In hops from the start.
+    };
+    const std::vector<int> twoEachWay{1, 2, 1, 0, 1};
+    for (const auto& [count, hop, apex, landings] : {Case{2, -2, 1.226f, twoEachWay},
+                                                     {2, 3.75f, 1.839f, twoEachWay},
+                                                     {2, -6, 2.452f, twoEachWay},
+                                                     {0, -2, 1.226f, {-1, 0, -1, 0}}}) {
+        SCOPED_TRACE(fmt::format("{} hops of {}", count, hop));
+        Meet("Gerogero",
+             fmt::format("SoLanNhay = {}, waittime = 0.2, targetTransform = [{}, 0]", count, hop));
         StandAt(hop > 0 ? -5 : 5);
-        for (const int landing : {1, 2, 1, 0, 1}) {
+        for (const int landing : landings) {
             const float from = Foe().Position().x, to = kHome.x + hop * float(landing);
             ASSERT_TRUE(StepUntil([] { return Shows("jump"); }));
             EXPECT_EQ(FacesRight(), to > from);

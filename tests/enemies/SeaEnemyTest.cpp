@@ -67,6 +67,22 @@ TEST_F(SeaEnemies, ShootersTurnToTheHeroWarnAndHitHimAtTheirOwnPace) {
     }
 }
 
+TEST_F(SeaEnemies, AnOctopusRightAboveTheHeroKeepsItsFacing) {
+    Meet("Octopus", "", 2);
+    StandAt(0);
+    EXPECT_LT(TimeUntilHeard("octopusShoot"), 2);
+    EXPECT_FALSE(FacesRight());
+}
+
+TEST_F(SeaEnemies, ADolphinTurnsToTheHeroBehindItInHalfASecondAndOnlyThenSpits) {
+    Meet("Dolphin", "speed = 0.5", 2);
+    StandAt(3);
+    Step(kSecond / 4);
+    EXPECT_FALSE(FacesRight() || Shows("attack"));
+    EXPECT_NEAR(TimeUntil([] { return FacesRight(); }), 0.25, 0.05);
+    EXPECT_TRUE(Shows("attack"));
+}
+
 TEST_F(SeaEnemies, ABulletBreaksOnAShieldOnTheGroundAndSilentlyOnTheBoomerang) {
     Meet("Octopus", "", 2);
     const auto awaitBullet = [this] {
