@@ -169,6 +169,10 @@ TEST_F(Creature, TheBroomFliesToTheHerosSideUntilItLeavesTheViewOrHasGoneThirty)
     const Enemy& broom = Foe();
     ASSERT_TRUE(StepUntil(Gone));
     EXPECT_THAT(broom.Position(), IsNear(kHome.x - 30, 4, 0.001));
+
+    Meet("BroomStick", "col = [4, 8]", 3);
+    StandAt(0);
+    EXPECT_TRUE(FacesRight()) << "with the hero right under it";
 }
 
 TEST_F(Creature, TheBroomTakesAShotButNoStompJustAfterATouchAndDivesWhenStomped) {
