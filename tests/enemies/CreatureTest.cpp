@@ -196,13 +196,29 @@ TEST_F(Creature, TheBroomTakesAShotButNoStompJustAfterATouchAndDivesWhenStomped)
     EXPECT_THAT(Foe().Position() - from, IsNear(-3.54, -3.54, 0.05));
 }
 
-TEST_F(Creature, ABroomShotWhileItWaitsFadesAndIsRevived) {
+TEST_F(Creature, ABroomKilledWhileItWaitsIsRevived) {
     Meet("BroomStick", "col = [4, 3]", 2);
     StandAt(-6);
     Shoot();
     EXPECT_LT(TimeUntil(Gone), 1.05);
     Respawn();
     EXPECT_FALSE(Gone() || Foe().Dead());
+
+    // A zone smaller than its body lets a stomp or a shielded touch reach it first.
+    for (const bool stomped : {true, false}) {
+        SCOPED_TRACE(stomped ? "stomped" : "touched");
+        Meet("BroomStick", "col = [0.1, 0.1]", 2);
+        if (stomped) {
+            ASSERT_TRUE(Stomp());
+        } else {
+            Hero().addBuff(PlayerPlatformerController::BuffSort::Shield);
+            Touch();
+        }
+        EXPECT_TRUE(Foe().Dead());
+        EXPECT_TRUE(StepUntil(Gone));
+        Respawn();
+        EXPECT_FALSE(Gone() || Foe().Dead());
+    }
 }
 
 TEST_F(Creature, TheFrogHopsItsCountEachWayAndLongHopsAreHigher) {

@@ -2,6 +2,7 @@
 
 #include "core/level/GameController.h"
 #include "core/sound/SoundManager.h"
+#include "player/hero/PlayerPlatformerController.h"
 
 namespace {
 
@@ -50,13 +51,22 @@ void BroomStick::BodyCollision(Collider& other) {
     check += before;
 }
 
-// Where its zone is small, a boomerang may find it still waiting.
-void BroomStick::OnShot() {
+void BroomStick::WakeIfWaiting() {
     if (!enter) OnDetection();
+}
+
+void BroomStick::OnShot() {
+    WakeIfWaiting();
     Enemy::OnShot();
 }
 
+void BroomStick::OnTouched() {
+    if (Hero().Invincible()) WakeIfWaiting();
+    Enemy::OnTouched();
+}
+
 void BroomStick::OnStomped() {
+    WakeIfWaiting();
     PlaySound(&SoundManager::EnemyDie);
     Kill();
     sklanm->ClearTracks();

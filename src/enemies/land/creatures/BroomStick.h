@@ -18,6 +18,10 @@ private:
     void BodyCollision(Collider& other) override;
     void OnShot() override;
     void OnStomped() override;
+    void OnTouched() override;
+
+    /// Where its zone is small, a blow may find it still waiting: woken, it comes back at a respawn.
+    void WakeIfWaiting();
 
     /// Flies on, and is gone when it gets there.
     void FlyToTarget(float pace);
