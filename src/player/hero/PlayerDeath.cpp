@@ -24,6 +24,8 @@ void PlayerPlatformerController::DeadFull() {
     // Whoever has reached a gate is through it, even if he tumbles off its ledge as he fades.
     const bool leaving = win && wavestatus != WaveStatus::WalkingIn;
     if (leaving || GameController::instance->Ended()) return;
+    // Walking into a wave, he would go on walking dead, and never be seen to land.
+    if (win) StopWalking();
     health = 0;
     GameController::instance->DeadHeart();
     StartRoutine(HurtFlash());

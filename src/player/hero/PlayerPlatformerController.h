@@ -136,6 +136,7 @@ private:
     void MoveEnd();
     void WalkIn();
     void EndWalkIn();
+    void StopWalking();
     float TowardsGate() const { return xWin > Position().x ? 1 : -1; }
     float IntoWave() const { return winface ? 1 : -1; }
 

@@ -99,10 +99,14 @@ void PlayerPlatformerController::WalkIn() {
     }
 }
 
+void PlayerPlatformerController::StopWalking() {
+    win = changeWave = downspeedWave = fillcheck = walkcheck = false;
+    wavestatus = WaveStatus::FadingOut;
+}
+
 void PlayerPlatformerController::EndWalkIn() {
     sklanm->Loop(idle);
-    win = changeWave = downspeedWave = walkcheck = false;
-    wavestatus = WaveStatus::FadingOut;
+    StopWalking();
     rigidbody->SetVelocity({});
     if (GameController::shadow && !shadow->Object().ActiveSelf()) ShadowShow();
     if (GameController::inWater) InWater();
