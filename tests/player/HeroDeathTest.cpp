@@ -1,7 +1,9 @@
-#include "support/LevelTest.h"
+#include "bosses/Boss.h"
+#include "support/WindowTest.h"
 
 namespace {
 
+using BuffSort = PlayerPlatformerController::BuffSort;
 using State = GameController::State;
 
 class HeroDeath : public LevelTest {
@@ -47,6 +49,64 @@ TEST_F(HeroDeath, ADeathWhileWalkingIntoAWaveEndsInARespawnAtItsStart) {
 
         RunTo(start.x + 1.5f);
         EXPECT_FALSE(Hero().win) << "the next gate is not reached at once";
+    }
+}
+
+TEST_F(HeroDeath, ARespawnBesideTheBossIsMovedClearOfHim) {
+    for (const float bossOffset : {2.5f, 3.5f}) {
+        SCOPED_TRACE(bossOffset);
+        Play(Wave(R"(
+#........................#
+#....S.........B.........#
+##########################
+)",
+                  "B = { kind = 'BossRooster', cooldown = 600 }", "mode = 'BOSS'"));
+        const Vec2 start = Level().checkPoint;
+        Find<Boss>().SetPosition({start.x + bossOffset, 1});
+        Hero().DeadFull();
+        AwaitPlay();
+        EXPECT_NEAR(Hero().Position().x, bossOffset < 3 ? start.x + 10 : start.x, 0.01);
+    }
+}
+
+TEST_F(HeroDeath, BuffsKeepTheirTimeThroughAGateAndTheFirstOfThemShowsAgain) {
+    Play(Wave(Flat("..S.....G...........")) + Wave(Flat("..S..........F......")));
+    for (const BuffSort sort : {BuffSort::Magnet, BuffSort::Speed, BuffSort::Shield}) Hero().addBuff(sort);
+    Do("down right");
+    ASSERT_TRUE(StepUntil([] { return Hero().win; }));
+    Do("up right");
+    const float shieldLeft = Level().shieldBuff->fillAmount;
+    Step(2);
+    EXPECT_FALSE(Hero().effectShield->ActiveSelf());
+    EXPECT_TRUE(Hero().effectShoe->ActiveSelf());
+
+    AwaitPlay();
+    EXPECT_TRUE(Hero().shield && Hero().magnet && Hero().speed);
+    EXPECT_FLOAT_EQ(Level().shieldBuff->fillAmount, shieldLeft);
+    EXPECT_TRUE(Hero().effectShield->ActiveSelf());
+    EXPECT_TRUE(Hero().effectShoe->ActiveSelf());
+    EXPECT_FALSE(Hero().effectMagnet->ActiveSelf());
+}
+
+class HeroEvents : public WindowTest {};
+
+TEST_F(HeroEvents, AThrowAndADeathNameTheLevelAndItsMap) {
+    const struct {
+        TypeMap map;
+        int number;
+        const char *shot, *death;
+    } levels[]{
+        {TypeMap::SNOW, 5, "SHOOT_BOOMERANG_LEVEL_05_MAP_SNOW", "DEAD_LEVEL_5_MAP_SNOW"},
+        {TypeMap::DESERT, 10, "SHOOT_BOOMERANG_LEVEL_10_MAP_DESERT", "DEAD_LEVEL_10_MAP_DESERT"},
+    };
+    for (const auto& [map, number, shot, death] : levels) {
+        SCOPED_TRACE(death);
+        Enter(Wave(Flat("..S.....................")), map, number);
+        Hero().addBumerang(1);
+        Do("down attack; step 30; up attack");
+        Hero().DeadFull();
+        Step();
+        EXPECT_THAT(Events(), testing::ElementsAre(shot, death));
     }
 }
 
