@@ -1,4 +1,5 @@
 #include "bosses/Boss.h"
+#include "player/gates/FinishGate.h"
 #include "support/WindowTest.h"
 
 namespace {
@@ -26,8 +27,7 @@ TEST_F(HeroDeath, ADeathWhileWalkingIntoAWaveEndsInARespawnAtItsStart) {
         bool struckDown;
     } cases[]{
         {"struck down on the way", "\n..S.................F\n#####################\n", true},
-        {"into a pit beside the start",
-         "\n....................F\n..S.....#############\n###...###############\n", false},
+        {"into a pit beside the start", "\n..S.................F\n###...###############\n", false},
     };
     for (const auto& [what, wave, struckDown] : cases) {
         SCOPED_TRACE(what);
@@ -47,8 +47,10 @@ TEST_F(HeroDeath, ADeathWhileWalkingIntoAWaveEndsInARespawnAtItsStart) {
         EXPECT_EQ(DataPlayer::alive, 4);
         EXPECT_NEAR(Hero().Position().x, start.x, 0.01);
 
-        RunTo(start.x + 1.5f);
-        EXPECT_FALSE(Hero().win) << "the next gate is not reached at once";
+        Do("down right; down jump; step 6; up jump");
+        ASSERT_TRUE(StepUntil([] { return Level().Won(); }));
+        Do("up right");
+        EXPECT_NEAR(Hero().Position().x, Find<FinishGate>().Position().x, 1.1f) << "he fades out at the gate";
     }
 }
 
