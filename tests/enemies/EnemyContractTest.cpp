@@ -146,7 +146,11 @@ TEST_P(EveryEnemy, ALandingIsAStompAtAnySpeedOrElseAlwaysAHit) {
                                         {30.f, 1.54f},
                                         {40.f, 1.2f},
                                         {40.f, 1.42f},
-                                        {40.f, 1.64f}}) {
+                                        {40.f, 1.64f},
+                                        {60.f, 1.3f},
+                                        {60.f, 1.8f},
+                                        {90.f, 1.4f},
+                                        {90.f, 2.2f}}) {
         SCOPED_TRACE(fmt::format("at {} from {}", speed, height));
         Begin();
         for (int stomp = 0; stomp < std::max(row.stomps, 1); ++stomp) {

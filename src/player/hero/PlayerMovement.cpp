@@ -24,6 +24,7 @@ void PlayerPlatformerController::Start() {
     gravity = rigidbody->GravityScale();
     sklanm->OnEvent({this, &PlayerPlatformerController::PlayerSkill});
     range = Object().Get<Collider>()->GetShape().size.x;
+    footShape = foot->GetShape();
     minBoxY = Physics::Linecast(Position(), Position() + Vec2{0, 1}, player).distance;
     checkBeAttackPositionY = Position().y;
     sklanm->Loop(idle);
@@ -32,6 +33,7 @@ void PlayerPlatformerController::Start() {
 }
 
 void PlayerPlatformerController::FixedUpdate() {
+    ReachFeetBack();
     GroundRaycastCheck();
     if (win) {
         MoveEnd();
@@ -53,6 +55,17 @@ void PlayerPlatformerController::CoolDownBool() {
     } else {
         ToggleFootAndHead();
     }
+}
+
+// Contacts are found where the shapes end a step. Falling faster than a head is deep in a step, the feet
+// would pass a head unseen and the body would meet the enemy's: a clean landing would hurt.
+void PlayerPlatformerController::ReachFeetBack() {
+    const float fall = std::max(0.f, -rigidbody->Velocity().y * Time::kStep);
+    if (fall == 0 && foot->GetShape().size == footShape.size) return;
+    Shape reach = footShape;
+    reach.size.y += fall;
+    reach.offset.y += fall / 2;
+    foot->SetShape(std::move(reach));
 }
 
 void PlayerPlatformerController::ControlToMove(float get) {

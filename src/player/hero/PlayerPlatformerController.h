@@ -94,6 +94,8 @@ private:
     void EffectJump() const;
     void CoolDownBool();
     void ToggleFootAndHead();
+    /// Stretches the feet up over the way that the coming step takes them down.
+    void ReachFeetBack();
     void InWater();
     void OutWater();
     void PlayerSkill(std::string_view event);
@@ -143,6 +145,7 @@ private:
     Ref<Rig> sklanm;
     Ref<Body> rigidbody;
     float gravity = 0, range = 0, minBoxY = 0;
+    Shape footShape;  // As built, before a fall stretches it.
 
     int health = kFullHealth;
     int doubleJump = 0;  // Jumps used since the last landing.
