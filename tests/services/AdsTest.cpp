@@ -193,6 +193,40 @@ TEST_F(AdsTest, TheBannerShowsHidesAndIsReloadedAtGrowingIntervals) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(AdsTest, ALaterManagerOrOverlayMakesWayAndOnlyTheFirstGoingEmptiesItsPlace) {
+    const ::Ref<AdsGameManager> first = AdsGameManager::Instance;
+    const ::Ref<ControlLoadingVideo> firstOverlay = ControlLoadingVideo::Instance;
+    GameObject& root = Engine::Current().scenes.Root();
+    const ::Ref<GameObject> copy = root.AddChild("CopyAds"), overlayCopy = root.AddChild("CopyOverlay");
+    copy->Add<AdsGameManager>();
+    overlayCopy->Add<ControlLoadingVideo>();
+    Step();
+    EXPECT_FALSE(copy);
+    EXPECT_FALSE(overlayCopy);
+    EXPECT_EQ(AdsGameManager::Instance, first);
+    EXPECT_EQ(ControlLoadingVideo::Instance, firstOverlay);
+
+    int rewards = 0;
+    Do("ads empty");
+    Ads::WatchVideo(Counting(rewards));
+    Step();
+    EXPECT_THAT(Texts(), Contains("Loading the video..."));
+    Do("ads ready");
+    Step(3 * kSecond + kWholeAd);
+    EXPECT_EQ(rewards, 1);
+
+    first->Object().Destroy();
+    Step();
+    EXPECT_FALSE(AdsGameManager::Instance);
+    int calls = 0;
+    GameConfig::Instance->percentAds.homeAdsPercent = 100;
+    Ads::InterstitialByChance(&PercentAds::homeAdsPercent, Counting(calls));
+    Ads::WatchVideo(Counting(rewards));
+    Step(kWholeAd);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(AdsTest, QuittingInTheMiddleOfAVideoGivesNoResult) {
     std::vector<bool> results;
     Manager().priorityVideo = PriorityVideo::AdMobVideo;
