@@ -54,7 +54,7 @@ void AdMobAds::ShowVideo() {
         onAdMob.AdMobVideoLoadFailed();
         return DEBUG::LogError(TAG, "ShowVideo Failed");
     }
-    DEBUG::Log(TAG, "Show video AdMob");
+    DEBUG::Log(TAG, "Show video AdMod");
     rewardBasedVideo->Show();
 }
 
