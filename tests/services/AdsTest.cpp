@@ -58,6 +58,27 @@ TEST_F(AdsTest, EachNetworkReportsAWatchedOrClosedVideoAlsoInAPause) {
     }
 }
 
+TEST_F(AdsTest, AVideoThatIsNotReadyOrCannotBeShownGivesNoResult) {
+    for (const PriorityVideo network : {PriorityVideo::NetworkVideo, PriorityVideo::AdMobVideo}) {
+        SCOPED_TRACE(network == PriorityVideo::NetworkVideo ? "second network first" : "first network first");
+        std::vector<bool> results;
+        Manager().priorityVideo = network;
+        Do("ads empty");
+        Manager().ShowVideo(Into(results));
+        Step(kWholeAd);
+        EXPECT_FALSE(CanTap("Ad.Close"));
+
+        Do("ads ready");
+        int calls = 0;
+        Manager().ShowInterstitial(Counting(calls));
+        Step();
+        Manager().ShowVideo(Into(results));  // The interstitial has the screen.
+        Step(2 * kWholeAd);
+        EXPECT_THAT(results, IsEmpty());
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST_F(AdsTest, ASecondRequestTakesOverTheOneResult) {
     for (const PriorityVideo network : {PriorityVideo::NetworkVideo, PriorityVideo::AdMobVideo}) {
         std::vector<bool> first, second;
