@@ -174,13 +174,18 @@ TEST_F(MapScreenTest, ArrivalBringsAtMostOnePrompt) {
          {Row{8, 0, false, true}, Row{7, 0, false, false}, Row{8, 1, false, false}, Row{8, 0, true, false}}) {
         Preset("Rate", row.rated);
         OpenHome();
-        Config().percentRate = {.percentShowPopupRateOnMapScene = 100, .rateLevelDefaultOnGameWin = 7};
+        Config().percentRate = {.percentShowPopupRateOnMapScene = 100,
+                                .timeDelayShowPopupRateOnMapScene = 1,
+                                .rateLevelDefaultOnGameWin = 7};
         Database::Instance->itemLevelSelected =
             &Database::Instance->GetListItemLevelModel(TypeMap::FOREST)->at(row.playedIndex);
         if (row.pushed) WriteFile(DataFolder() / "inbox/news.json", R"({"version":"2"})");
-        GoToMap();
-        Step(2 * kSecond);
+        Tap(kPlay);
+        AwaitScene("MapScene");
+        // The delay counts from the arrival, not from the end of the cover's fade.
+        Step(kSecond + 3);
         EXPECT_EQ(Find<MapManager>().popupRate->ActiveSelf(), row.asksToRate);
+        Step(kSecond);
         EXPECT_EQ(CanTap("MessagingPopup.ButtonCancel"), row.pushed);
     }
 }

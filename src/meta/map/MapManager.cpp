@@ -41,13 +41,11 @@ void MapManager::OnEnable() {
     LoadSceneManager::Instance->onLoadSceneCompleted = {this, &MapManager::Arrive};
 }
 
+// A prompt's own delay counts from the arrival, while the cover is still fading.
 void MapManager::Arrive() {
-    const auto uncovered = [this] {
-        StartRoutine(OpenCurtains());
-        ChoosePrompt();
-    };
     LoadingSceneCanvas::Instance->UpdateCamera();
-    LoadingSceneCanvas::Instance->HideLoading(nullptr, {this, uncovered});
+    LoadingSceneCanvas::Instance->HideLoading(nullptr, {this, [this] { StartRoutine(OpenCurtains()); }});
+    ChoosePrompt();
 }
 
 Routine MapManager::OpenCurtains() {
