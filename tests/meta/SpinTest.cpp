@@ -101,3 +101,28 @@ TEST_F(SpinTest, AStampThatIsNoNumberIsLongAgoAndTheLastSegmentTakesTheRollsLeft
     EXPECT_EQ(Stored(), (Purse{0, 0, 0}));
     EXPECT_EQ(Store::GetInt("VIDEOSPIN"), 0);
 }
+
+TEST_F(SpinTest, ACooldownThatEndsUnderTheResultBoxWaitsForItToClose) {
+    OpenWheel("2031-03-15T12:00:00");
+    Config().timeSpin = 1;
+    Tap(kSpin);
+    TakePrize();
+    ASSERT_TRUE(StepUntil([] { return Wheel().text->text.starts_with("00:00:19"); }, 60 * kSecond));
+    Tap(kSpin);
+    WatchAd();
+    AwaitPrize();
+    EXPECT_TRUE(Wheel().fogFull->ActiveSelf());
+    ASSERT_TRUE(StepUntil([] { return Wheel().text->text == "Spin"; }, 20 * kSecond));
+    Step(kSecond);
+    EXPECT_TRUE(Wheel().fogFull->ActiveSelf()) << "the box is still open";
+    EXPECT_EQ(Store::GetInt("VIDEOSPIN"), 1);
+
+    Close("SpinGiftPopUp");
+    EXPECT_FALSE(Wheel().fogFull->ActiveSelf());
+    EXPECT_EQ(Store::GetInt("VIDEOSPIN"), 0);
+    const int coins = Store::GetInt("Coin");
+    Tap(kSpin);
+    EXPECT_TRUE(Shows("Spinning")) << "the free spin needs no video";
+    TakePrize();
+    EXPECT_EQ(Store::GetInt("Coin"), coins + 10);
+}
