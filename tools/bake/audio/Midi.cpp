@@ -1,10 +1,16 @@
 #include "Midi.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <stdexcept>
 
 namespace {
+
+// Status bytes, and the kinds of event in their upper half.
+constexpr uint32_t kMeta = 0xff, kTempo = 0x51;
+constexpr uint32_t kNoteOff = 0x8, kNoteOn = 0x9, kProgram = 0xc, kPressure = 0xd;
 
 struct Reader {
     std::string_view rest;
@@ -39,7 +45,6 @@ struct Reader {
 
 /// abc2midi writes every event's status byte and no system messages, so neither case is handled.
 void ReadTrack(Reader track, double ticksPerQuarter, MidiTiming& timing) {
-    constexpr uint32_t kMeta = 0xff, kTempo = 0x51, kNoteOn = 0x9, kProgram = 0xc, kPressure = 0xd;
     uint32_t ticks = 0;
     bool hasNotes = false;
     while (!track.rest.empty()) {
@@ -59,6 +64,45 @@ void ReadTrack(Reader track, double ticksPerQuarter, MidiTiming& timing) {
 }
 
 }  // namespace
+
+MidiNotes ReadMidiNotes(std::string_view bytes) {
+    Reader file{bytes};
+    Reader header = file.Chunk();
+    header.Take(2);
+    const uint32_t tracks = header.Fixed(2);
+    MidiNotes result{.ticksPerQuarter = int(header.Fixed(2))};
+    for (uint32_t index = 0; index < tracks; ++index) {
+        Reader track = file.Chunk();
+        std::map<std::pair<uint32_t, uint32_t>, int> sounding;  // By channel and pitch, since when.
+        std::array<int, 16> programs{};
+        int ticks = 0;
+        while (!track.rest.empty()) {
+            ticks += int(track.Variable());
+            const uint32_t status = track.Fixed(1), kind = status >> 4, channel = status & 0xf;
+            if (status == kMeta) {
+                track.Fixed(1);
+                track.Take(track.Variable());
+            } else if (kind == kProgram) {
+                programs[channel] = int(track.Fixed(1));
+            } else if (kind == kPressure) {
+                track.Take(1);
+            } else if (kind == kNoteOn || kind == kNoteOff) {
+                const uint32_t pitch = track.Fixed(1), velocity = track.Fixed(1);
+                const auto key = std::pair(channel, pitch);
+                if (kind == kNoteOn && velocity > 0) {
+                    sounding.emplace(key, ticks);
+                } else if (const auto began = sounding.find(key); began != sounding.end()) {
+                    result.notes.push_back(
+                        {int(index), int(channel), programs[channel], int(pitch), began->second, ticks});
+                    sounding.erase(began);
+                }
+            } else {
+                track.Take(2);
+            }
+        }
+    }
+    return result;
+}
 
 MidiTiming ReadMidiTiming(std::string_view bytes) {
     Reader file{bytes};

@@ -1,4 +1,4 @@
-// As much of a MIDI file as the bake needs: how long it plays.
+// As much of a MIDI file as the bake and its tests need: how long it plays, and what.
 #pragma once
 
 #include <string_view>
@@ -10,3 +10,15 @@ struct MidiTiming {
 };
 
 MidiTiming ReadMidiTiming(std::string_view bytes);
+
+struct MidiNote {
+    int track = 0, channel = 0, program = 0, pitch = 0;
+    int start = 0, end = 0;  ///< In ticks.
+};
+
+struct MidiNotes {
+    int ticksPerQuarter = 0;
+    std::vector<MidiNote> notes;  ///< By track, then by their ends.
+};
+
+MidiNotes ReadMidiNotes(std::string_view bytes);
