@@ -1,5 +1,6 @@
 #include "MapTest.h"
 #include "engine/camera/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/FrameBuilder.h"
 #include "meta/map/Chest.h"
 #include "meta/map/LevelManager.h"
@@ -122,6 +123,25 @@ TEST_F(MapScreenTest, ItOpensOnTheNewestMapAndABossStartsWithoutAPopUp) {
     Tap(kLevel, 9);
     AwaitScene("GameScene");
     EXPECT_EQ(TimesSent("CLICK_BUTTON_PLAY_MAP_DESERT_LEVEL_10"), 1);
+}
+
+TEST_F(MapScreenTest, SettingsOpenedAsABossIsChosenLeaveBothFingersToTheFight) {
+    OpenHome();
+    Win(TypeMap::FOREST, std::vector(9, 3));
+    GoToMap();
+    const auto pixel = [&](std::string_view name, size_t index) {
+        std::vector<Vec2> found;
+        for (const Driver::ReachableButton& button : driver->Buttons())
+            if (button.name == name) found.push_back(button.pixel);
+        return found.at(index);
+    };
+    const Vec2 boss = pixel(kLevel, 9), settings = pixel("TopMap.OnSettingClick", 0);
+    Do(fmt::format(
+        "touch 0 down {0} {1}; touch 1 down {2} {3}; step 1; touch 0 up {0} {1}; touch 1 up {2} {3}; step 1",
+        boss.x, boss.y, settings.x, settings.y));
+    AwaitScene("GameScene");
+    AwaitPlay();
+    EXPECT_TRUE(Input::MultiTouch());
 }
 
 TEST_F(MapScreenTest, APlayerWhoOutrunsTheCalendarStillHasTheWinSaved) {

@@ -3,11 +3,21 @@
 #include "core/flow/LoadingSceneCanvas.h"
 #include "core/kit/YielderScript.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+/// A window that took the second finger away may go with the old scene before it gives it back.
+void Load(const std::string& name) {
+    Input::SetMultiTouch(true);
+    Engine::Current().scenes.Load(name);
+}
+
+}  // namespace
 
 void LoadSceneManager::ChangeScene(const std::string& nameScene, bool autoHide) {
     if (!Instance) {
-        Scenes& scenes = Engine::Current().scenes;
-        return scenes.Load(scenes.CurrentName());
+        return Load(Engine::Current().scenes.CurrentName());
     }
     if (std::exchange(Instance->changing, true)) return;
     LoadingSceneCanvas::Instance->ShowLoading(
@@ -23,7 +33,7 @@ Routine LoadSceneManager::RunIEnumerator(std::string nameScene) {
     co_await YielderScript::EndFrame;
     onStartLoadScene();
     onStartLoadScene = nullptr;
-    Engine::Current().scenes.Load(nameScene);
+    Load(nameScene);
 
     co_await YielderScript::EndFrame;
     changing = false;
