@@ -11,13 +11,15 @@ class FramesOfPlay : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(FramesOfPlay, StayWithinTheBudgetAndDrawNothingOfAnotherTheme) {
     constexpr int kStride = 15;
+    // Near the budget every frame is looked at, for a peak of fill may last only a tick or two.
+    constexpr float kScreens = 2.5f, kClose = kScreens - 0.25f;
     for (const TestLevel& level : CampaignLevels()) {
         if (level.theme != GetParam()) continue;
         for (const Vec2 screen : kScreenShapes) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", NameOf(level), screen.x, screen.y));
-            const FrameCost cost = MeasureFrames(level, screen, kStride);
+            const FrameCost cost = MeasureFrames(level, screen, kStride, kClose);
             EXPECT_LE(cost.drawCalls, 30);
-            EXPECT_THAT(cost.screens, testing::AllOf(testing::Ge(1), testing::Le(2.5f)));
+            EXPECT_THAT(cost.screens, testing::AllOf(testing::Ge(1), testing::Le(kScreens)));
             EXPECT_LE(cost.textureMiB, 40);
             for (const std::string_view other : kThemeNames) {
                 if (other == level.theme) continue;

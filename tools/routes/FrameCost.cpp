@@ -33,14 +33,17 @@ void AlongTheRoute(const TestLevel& level, const std::function<void(Driver&)>& t
     }
 }
 
-FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride) {
+FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride, float closeScreens) {
     constexpr float kMiB = 1 << 20;
     FrameCost cost;
     FrameBuilder frames;
+    bool close = false;
     const auto tick = [&](Driver& driver) {
         driver.Step();
-        if (!InPlay() || Time::Tick() % stride != 0) return;
+        if (!InPlay() || (!close && Time::Tick() % stride != 0)) return;
         const DrawList& frame = frames.Build(screen);
+        const float screens = frame.Coverage();
+        close = screens > closeScreens;
         std::set<const AtlasPage*> pages;
         int calls = 0;
         size_t bytes = 0;
@@ -51,7 +54,7 @@ FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride) {
             cost.pages.insert(batch.page->file.parent_path().filename() / batch.page->file.filename());
         }
         cost.drawCalls = std::max(cost.drawCalls, calls);
-        cost.screens = std::max(cost.screens, frame.Coverage());
+        cost.screens = std::max(cost.screens, screens);
         cost.textureMiB = std::max(cost.textureMiB, float(bytes) / kMiB);
     };
     AlongTheRoute(level, tick, screen);

@@ -1,6 +1,7 @@
 // What the frames of play along a level's route ask of the graphics card.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -21,5 +22,6 @@ struct FrameCost {
 void AlongTheRoute(const TestLevel& level, const std::function<void(Driver&)>& tick,
                    Vec2 screen = kScreenShapes[0]);
 
-/// Looks at one frame in every `stride`.
-FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride = 1);
+/// Looks at one frame in every `stride`, and at every frame after one that fills more than `closeScreens`
+/// until one fills less again: fill climbs to a peak over several ticks, and the peak may last only one.
+FrameCost MeasureFrames(const TestLevel& level, Vec2 screen, int stride = 1, float closeScreens = INFINITY);
