@@ -45,7 +45,7 @@ PlayerPlatformerController& AddHero(GameObject& root) {
     hero.player = Layers::kHero;
     AddContactShapes(hero);
     hero.transformDead = object.AddChild("CameraTarget", {0, 1});
-    hero.shadow = BuildShadowVeil(object).Get<Sprite>();
+    hero.shadow = BuildShadowVeil(object).Get<Renderer>();
     hero.effectShield = AddShieldAura(object);
     hero.effectMagnet = AddMagnetAura(object);
     hero.effectShoe = AddShoeTrail(object);

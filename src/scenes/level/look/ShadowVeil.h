@@ -3,5 +3,5 @@
 
 #include "engine/scene/GameObject.h"
 
-/// A new child of `hero`, switched off, whose one `Sprite` darkens all but a circle around him.
+/// A new child of `hero`, switched off, whose one renderer darkens all but a circle around him.
 GameObject& BuildShadowVeil(GameObject& hero);
