@@ -51,7 +51,9 @@ TEST_F(LevelFlow, EveryDeathEndsInARespawn) {
     };
     for (const auto& [what, place, landsThere] :
          {Case{"on the ground", {3, 1.1f}, true}, Case{"high over it", {3, 7}, true},
-          Case{"over the pit", {17, 3}, false}, Case{"far out of sight", {17, -12}, false}}) {
+          // Held by the very edge of his box, where no ground ray reaches.
+          Case{"on the brink", {13.3f, 1.1f}, true}, Case{"over the pit", {17, 3}, false},
+          Case{"far out of sight", {17, -12}, false}}) {
         SCOPED_TRACE(what);
         PlayPit();
         Do(fmt::format("place {} {}", place.x, place.y));

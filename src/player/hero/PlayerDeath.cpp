@@ -79,6 +79,7 @@ void PlayerPlatformerController::CheckDeadLanding() {
         StartRoutine(GroundDead());
     } else {
         deadGroundCheck = true;
+        ticksHeld = 0;
     }
 }
 

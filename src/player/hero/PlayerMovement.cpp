@@ -42,7 +42,17 @@ void PlayerPlatformerController::FixedUpdate() {
     } else if (deadGroundCheck && !sklanm->Visible() && rigidbody->Velocity().y < 0) {
         // The hop out of a deep pit never came into view, so he will not be seen to leave it.
         FallDead();
+    } else if (deadGroundCheck && HeldOnABrink()) {
+        StartRoutine(GroundDead());
     }
+}
+
+// The very edge of his box can rest on a ledge that no ground ray reaches. In flight his fall changes by half
+// a unit a second at every tick, so two ticks without a fall are a landing.
+bool PlayerPlatformerController::HeldOnABrink() {
+    constexpr float kStill = 0.05f;
+    ticksHeld = std::abs(rigidbody->Velocity().y) < kStill ? ticksHeld + 1 : 0;
+    return ticksHeld >= 2;
 }
 
 void PlayerPlatformerController::CoolDownBool() {

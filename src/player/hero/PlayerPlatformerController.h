@@ -94,6 +94,7 @@ private:
     void EffectJump() const;
     void CoolDownBool();
     void ToggleFootAndHead();
+    bool HeldOnABrink();
     /// Stretches the feet up over the way that the coming step takes them down.
     void ReachFeetBack();
     void InWater();
@@ -163,6 +164,7 @@ private:
 
     bool gameOver = false;         // The last death found no life left.
     bool deadGroundCheck = false;  // Dead, and waiting to land or to leave the view.
+    int ticksHeld = 0;             // Since he last fell, while he waits to land.
     bool defaultFace = false;
     std::optional<Vec2> positionDead;
     Vec2 defaultPositionDead;
