@@ -86,16 +86,6 @@ TEST_F(SceneFlowTest, TheHooksRunOnceAroundTheLoadAndTheCoverWaitsForTheNewScene
 }
 
 TEST_F(SceneFlowTest, ASecondManagerOrCoverDestroysItself) {
-    const ::Ref<LoadSceneManager> first = LoadSceneManager::Instance;
-    const ::Ref<LoadingSceneCanvas> firstCover = LoadingSceneCanvas::Instance;
-    const ::Ref<GameObject> copy = scenes->Root().AddChild("Copy");
-    copy->Add<LoadSceneManager>();
-    const ::Ref<GameObject> coverCopy = scenes->Root().AddChild("CoverCopy");
-    coverCopy->Add<LoadingSceneCanvas>();
-    Step();
-    EXPECT_FALSE(copy);
-    EXPECT_FALSE(coverCopy);
-    EXPECT_EQ(LoadSceneManager::Instance, first);
-    EXPECT_EQ(LoadingSceneCanvas::Instance, firstCover);
+    ExpectLaterCopiesMakeWay<LoadSceneManager, LoadingSceneCanvas>();
     EXPECT_EQ(LinesWith("LoadingScene:\t Deleted LoadingScene"), 1);
 }

@@ -215,17 +215,7 @@ TEST_F(AdsTest, TheBannerShowsHidesAndIsReloadedAtGrowingIntervals) {
 }
 
 TEST_F(AdsTest, ALaterManagerOrOverlayMakesWayAndOnlyTheFirstGoingEmptiesItsPlace) {
-    const ::Ref<AdsGameManager> first = AdsGameManager::Instance;
-    const ::Ref<ControlLoadingVideo> firstOverlay = ControlLoadingVideo::Instance;
-    GameObject& root = Engine::Current().scenes.Root();
-    const ::Ref<GameObject> copy = root.AddChild("CopyAds"), overlayCopy = root.AddChild("CopyOverlay");
-    copy->Add<AdsGameManager>();
-    overlayCopy->Add<ControlLoadingVideo>();
-    Step();
-    EXPECT_FALSE(copy);
-    EXPECT_FALSE(overlayCopy);
-    EXPECT_EQ(AdsGameManager::Instance, first);
-    EXPECT_EQ(ControlLoadingVideo::Instance, firstOverlay);
+    ExpectLaterCopiesMakeWay<AdsGameManager, ControlLoadingVideo>();
 
     int rewards = 0;
     Do("ads empty");
@@ -236,7 +226,7 @@ TEST_F(AdsTest, ALaterManagerOrOverlayMakesWayAndOnlyTheFirstGoingEmptiesItsPlac
     Step(3 * kSecond + kWholeAd);
     EXPECT_EQ(rewards, 1);
 
-    first->Object().Destroy();
+    AdsGameManager::Instance->Object().Destroy();
     Step();
     EXPECT_FALSE(AdsGameManager::Instance);
     int calls = 0;

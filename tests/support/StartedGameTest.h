@@ -2,6 +2,7 @@
 #pragma once
 
 #include <mutex>
+#include <tuple>
 
 #include "core/DataString.h"
 #include "core/flow/LoadingSplash.h"
@@ -46,6 +47,18 @@ protected:
         lines.clear();
     }
 
+    /// Adds a later copy of each of these managers, and expects each copy to destroy itself and leave the
+    /// first in its place.
+    template <class... Managers>
+    void ExpectLaterCopiesMakeWay() {
+        const std::tuple<::Ref<Managers>...> firsts{Managers::Instance...};
+        std::vector<::Ref<GameObject>> copies;
+        (copies.emplace_back(AddCopy<Managers>()), ...);
+        Step();
+        for (const ::Ref<GameObject>& copy : copies) EXPECT_FALSE(copy);
+        EXPECT_TRUE(firsts == std::tuple<::Ref<Managers>...>{Managers::Instance...});
+    }
+
     /// A callback that adds one to `calls`.
     static Callback<> Counting(int& calls) {
         return Callback<>::Unowned([&calls] { ++calls; });
@@ -54,6 +67,13 @@ protected:
     static constexpr int kTicksToStart = 4;
 
 private:
+    template <class Manager>
+    static GameObject& AddCopy() {
+        GameObject& copy = Engine::Current().scenes.Root().AddChild("Copy");
+        copy.Add<Manager>();
+        return copy;
+    }
+
     std::mutex mutex;
     std::vector<std::string> lines;
 };

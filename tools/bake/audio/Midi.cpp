@@ -63,53 +63,61 @@ void ReadTrack(Reader track, double ticksPerQuarter, MidiTiming& timing) {
     if (hasNotes) timing.quarters = std::round(2 * ticks / ticksPerQuarter) / 2;
 }
 
-}  // namespace
-
-MidiNotes ReadMidiNotes(std::string_view bytes) {
-    Reader file{bytes};
-    Reader header = file.Chunk();
-    header.Take(2);
-    const uint32_t tracks = header.Fixed(2);
-    MidiNotes result{.ticksPerQuarter = int(header.Fixed(2))};
-    for (uint32_t index = 0; index < tracks; ++index) {
-        Reader track = file.Chunk();
-        std::map<std::pair<uint32_t, uint32_t>, int> sounding;  // By channel and pitch, since when.
-        std::array<int, 16> programs{};
-        int ticks = 0;
-        while (!track.rest.empty()) {
-            ticks += int(track.Variable());
-            const uint32_t status = track.Fixed(1), kind = status >> 4, channel = status & 0xf;
-            if (status == kMeta) {
-                track.Fixed(1);
-                track.Take(track.Variable());
-            } else if (kind == kProgram) {
-                programs[channel] = int(track.Fixed(1));
-            } else if (kind == kPressure) {
-                track.Take(1);
-            } else if (kind == kNoteOn || kind == kNoteOff) {
-                const uint32_t pitch = track.Fixed(1), velocity = track.Fixed(1);
-                const auto key = std::pair(channel, pitch);
-                if (kind == kNoteOn && velocity > 0) {
-                    sounding.emplace(key, ticks);
-                } else if (const auto began = sounding.find(key); began != sounding.end()) {
-                    result.notes.push_back(
-                        {int(index), int(channel), programs[channel], int(pitch), began->second, ticks});
-                    sounding.erase(began);
-                }
-            } else {
-                track.Take(2);
+/// What note-on and note-off events make of a track, with the program of each note's channel.
+void ReadNotes(Reader track, int index, std::vector<MidiNote>& notes) {
+    std::map<std::pair<uint32_t, uint32_t>, int> sounding;  // By channel and pitch, since when.
+    std::array<int, 16> programs{};
+    int ticks = 0;
+    while (!track.rest.empty()) {
+        ticks += int(track.Variable());
+        const uint32_t status = track.Fixed(1), kind = status >> 4, channel = status & 0xf;
+        if (status == kMeta) {
+            track.Fixed(1);
+            track.Take(track.Variable());
+        } else if (kind == kProgram) {
+            programs[channel] = int(track.Fixed(1));
+        } else if (kind == kPressure) {
+            track.Take(1);
+        } else if (kind == kNoteOn || kind == kNoteOff) {
+            const uint32_t pitch = track.Fixed(1), velocity = track.Fixed(1);
+            const auto key = std::pair(channel, pitch);
+            if (kind == kNoteOn && velocity > 0) {
+                sounding.emplace(key, ticks);
+            } else if (const auto began = sounding.find(key); began != sounding.end()) {
+                notes.push_back({index, int(channel), programs[channel], int(pitch), began->second, ticks});
+                sounding.erase(began);
             }
+        } else {
+            track.Take(2);
         }
     }
-    return result;
 }
 
-MidiTiming ReadMidiTiming(std::string_view bytes) {
+/// Hands each track to `read`, with its number and the file's ticks to the quarter note.
+template <class Read>
+void ForEachTrack(std::string_view bytes, Read read) {
     Reader file{bytes};
     Reader header = file.Chunk();
     header.Take(2);
     const uint32_t tracks = header.Fixed(2), ticksPerQuarter = header.Fixed(2);
+    for (uint32_t index = 0; index < tracks; ++index) read(file.Chunk(), int(index), int(ticksPerQuarter));
+}
+
+}  // namespace
+
+MidiNotes ReadMidiNotes(std::string_view bytes) {
+    MidiNotes result;
+    ForEachTrack(bytes, [&](Reader track, int index, int ticksPerQuarter) {
+        result.ticksPerQuarter = ticksPerQuarter;
+        ReadNotes(track, index, result.notes);
+    });
+    return result;
+}
+
+MidiTiming ReadMidiTiming(std::string_view bytes) {
     MidiTiming timing;
-    for (uint32_t i = 0; i < tracks; ++i) ReadTrack(file.Chunk(), ticksPerQuarter, timing);
+    ForEachTrack(bytes, [&](Reader track, int /*index*/, int ticksPerQuarter) {
+        ReadTrack(track, ticksPerQuarter, timing);
+    });
     return timing;
 }
