@@ -68,6 +68,36 @@ TEST_F(BossTest, RoosterBowlsTheWayHeFacesEvenAtADeadHero) {
     }
 }
 
+TEST_F(BossTest, RoostersBallHurtsAHeroOnTheGroundAndBouncesOneWhoComesDownOnIt) {
+    struct Case {
+        float heroX;
+        std::string_view walk;
+    };
+    for (const auto& [heroX, walk] : {Case{kBossX - 4, ""}, {kBossX - 10, ""}, {kBossX - 8, "right"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", heroX, walk));
+        Fight("BossRooster");
+        Force(2, heroX);
+        if (!walk.empty()) Do(fmt::format("down {}", walk));
+        UntilOut<BulletKong>(1);
+        const BulletKong& ball = *FindActive<BulletKong>().at(0);
+        Until([&] { return !ball.Live(); });
+        EXPECT_EQ(Hero().Health(), 2);
+        EXPECT_EQ(TimesHeard("PlayerJump"), 0);
+        EXPECT_EQ(TimesHeard("bulletRoosterCollision"), 1);
+        if (!walk.empty()) Do(fmt::format("up {}", walk));
+    }
+    for (const float speed : {5.f, 30.f, 60.f, 90.f}) {
+        SCOPED_TRACE(speed);
+        Fight("BossRooster");
+        Force(2, kBossX - 8);
+        UntilOut<BulletKong>(1);
+        const BulletKong& ball = *FindActive<BulletKong>().at(0);
+        Step(kSecond / 2);  // clear of the rooster
+        EXPECT_TRUE(FallOn(*ball.Object().Get<Collider>(), speed, kHigh));
+        EXPECT_EQ(Hero().Health(), 3);
+    }
+}
+
 TEST_F(BossTest, WolfPouncesOneShortOfTheHeroOrBitesWhereHeStands) {
     struct Case {
         float heroX, landing;

@@ -32,10 +32,6 @@ protected:
     static bool FacesRight(const Enemy& enemy = Foe()) { return enemy.sklanm->Object().World().xAxis.x < 0; }
     static bool Shows(Animation animation) { return Foe().sklanm->Current() == animation; }
 
-    static void PutHero(Vec2 place, Vec2 velocity = {}) {
-        Hero().SetPosition(place);
-        Hero().Object().Get<Body>()->SetVelocity(velocity);
-    }
     /// Stands the hero on the floor, that far right of the enemy's home.
     void StandAt(float dx) {
         PutHero(kHome + Vec2{dx, 0.02f});
@@ -61,17 +57,6 @@ protected:
         Step(2);
     }
     void Shoot(float side = -1) { Shoot(*Foe().body, side); }
-    /// The hero falls on the target, steering after it, until he bounces, lands or is hit. True for a bounce.
-    bool FallOn(const Collider& target, float speed = 5, float height = 1) {
-        const Body& body = *Hero().Object().Get<Body>();
-        PutHero({target.Bounds().Centre().x, target.Bounds().max.y + height}, {0, -speed});
-        for (int tick = 0; tick < kSecond && body.Velocity().y < 0 && Hero().col->Enabled(); ++tick) {
-            if (target.Live()) Hero().SetPosition({target.Bounds().Centre().x, Hero().Position().y});
-            Step();
-        }
-        Step();
-        return body.Velocity().y > 1;
-    }
     bool Stomp() { return FallOn(*Foe().body); }
 
     void Respawn() {

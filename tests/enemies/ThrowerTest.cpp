@@ -117,6 +117,41 @@ TEST_F(Throwing, AMissileHurtsAStandingHeroBreaksOnTheBoomerangAndOnlyACoconutBo
     }
 }
 
+// His feet reach out past his body, so they are the first to meet what comes from the side.
+TEST_F(Throwing, WhatComesAtAHeroOnTheGroundFromTheSideHurtsHim) {
+    struct Case {
+        std::string_view kind;
+        float dx;
+        std::string_view walk;
+    };
+    for (const auto& [kind, dx, walk] :
+         {Case{"Kong", -3, ""}, {"Kong", -6, "right"}, {"Pig", -2, ""}, {"Pig", -5, ""}, {"Pig", -7, ""}}) {
+        SCOPED_TRACE(fmt::format("{} from {} {}", kind, dx, walk));
+        Meet(kind, "speed = 0");
+        StandAt(dx);
+        const Missile& missile = AwaitMissile();
+        if (!walk.empty()) Do(fmt::format("down {}", walk));
+        ClearLog();
+        AwaitEnd(missile);
+        EXPECT_EQ(Hero().Health(), 2);
+        EXPECT_EQ(TimesHeard("PlayerJump"), 0);
+        if (!walk.empty()) Do(fmt::format("up {}", walk));
+    }
+}
+
+TEST_F(Throwing, AHeroWhoComesDownOnACoconutBouncesAtAnySpeed) {
+    for (const float speed : {5.f, 30.f, 60.f, 90.f}) {
+        SCOPED_TRACE(speed);
+        Meet("Kong", "speed = 0");
+        StandAt(-3);
+        const Missile& coconut = AwaitMissile();
+        Step(5);
+        EXPECT_TRUE(FallOn(*coconut.Object().Get<Collider>(), speed, kHigh));
+        EXPECT_FALSE(coconut.Live());
+        EXPECT_EQ(Hero().Health(), 3);
+    }
+}
+
 TEST_F(Throwing, ALevelMissileThatMeetsNothingVanishesSilentlyAtItsRange) {
     for (const auto& [kind, range] : {std::pair{"Kong", 15}, {"Pig", 7}}) {
         Meet(kind, "speed = 0");

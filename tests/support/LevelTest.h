@@ -33,6 +33,24 @@ protected:
     /// Presses and releases the jump button, which takes two ticks.
     void Jump() { Do("down jump; step 1; up jump; step 1"); }
 
+    static void PutHero(Vec2 place, Vec2 velocity = {}) {
+        Hero().SetPosition(place);
+        Hero().Object().Get<Body>()->SetVelocity(velocity);
+    }
+    /// Put there, he reads as rising for a tick; from this high a fall at any speed is seen before it meets.
+    static constexpr float kHigh = 2;
+    /// The hero falls on the target, steering after it, until he bounces, lands or is hit. True for a bounce.
+    bool FallOn(const Collider& target, float speed = 5, float height = 1) {
+        const Body& body = *Hero().Object().Get<Body>();
+        PutHero({target.Bounds().Centre().x, target.Bounds().max.y + height}, {0, -speed});
+        for (int tick = 0; tick < kSecond && body.Velocity().y < 0 && Hero().col->Enabled(); ++tick) {
+            if (target.Live()) Hero().SetPosition({target.Bounds().Centre().x, Hero().Position().y});
+            Step();
+        }
+        Step();
+        return body.Velocity().y > 1;
+    }
+
     static GameController& Level() { return *GameController::instance; }
     int TimesHeard(std::string_view clip) const { return int(std::ranges::count(Sounds(), clip)); }
 };

@@ -35,6 +35,8 @@ public:
     int JumpsLeft() const { return 2 - doubleJump; }
     /// Enemies, their bullets and traps do not hurt him then. They ask; `addDamage` does not.
     bool Invincible() const { return shield || speed; }
+    /// In the air and not rising: what his feet meet now, he lands on.
+    bool ComingDown() const { return !grounded && rigidbody->Velocity().y <= 0; }
 
     /// -1 is full left, 1 full right.
     void ControlToMove(float get);

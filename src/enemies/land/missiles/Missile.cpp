@@ -18,6 +18,9 @@ void Missile::OnTriggerEnter(Collider& other) {
     if (other.HasTag(DataString::PLAYER)) {
         if (!Hero().Invincible()) Hero().addDamage(defaultX);
     } else if (other.HasTag(DataString::FootPlayer)) {
+        // His feet reach out past his body, so they meet first whatever comes from the side. Unless he comes
+        // down on it, his body decides.
+        if (!Hero().ComingDown()) return;
         OnStomped();
     } else if (!other.HasTag(DataString::Ground) && !other.HasTag(DataString::BulletPlayer)) {
         return;

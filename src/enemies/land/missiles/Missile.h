@@ -1,5 +1,5 @@
-// Something thrown or dropped from a pool. It hurts the hero's body, and breaks on that, on his feet, on the
-// boomerang and on the ground.
+// Something thrown or dropped from a pool. It hurts the hero's body, and breaks on that, on his feet when he
+// comes down on it, on the boomerang and on the ground.
 #pragma once
 
 #include "core/sound/SoundClips.h"
