@@ -82,6 +82,37 @@ TEST_F(RemoteConfigTest, ABadValueCostsOnlyItsOwnRecord) {
     }
 }
 
+TEST_F(RemoteConfigTest, AValueOutOfRangeRefusesItsWholeRecord) {
+    const auto days = [](const std::string& day) {
+        return R"({"MenuDailyRewards":[{"value":5,"sort":"coins"},)" + day + "]}";
+    };
+    const std::pair<std::string, std::string> refused[]{
+        {"JsonRate", R"({"MenuRate":{"ratePercentOnGameWin":101}})"},
+        {"JsonRate", R"({"MenuRate":{"percentShowPopupRateOnMapScene":-1}})"},
+        {"JsonRate", R"({"MenuRate":{"timeDelayShowPopupRateOnMapScene":-100}})"},
+        {"JsonAds", R"({"MenuAds":{"playAdsPercent":1000}})"},
+        {"JsonAds", R"({"MenuAds":{"levelAdsDefault":-2147483648}})"},
+        {"JsonNotification", R"({"MenuNotification":{"notificationStartTime":24}})"},
+        {"JsonNotification", R"({"MenuNotification":{"notificationWaitTime":-100}})"},
+        {"JsonDailyRewards", days(R"({"value":-5000,"sort":"coins"})")},
+        {"JsonDailyRewards", days(R"({"value":-100,"sort":"alives"})")},
+        {"JsonDailyRewards", days(R"({"value":-50,"sort":"bumerangs"})")},
+    };
+    for (const auto& [key, value] : refused) {
+        SCOPED_TRACE(value);
+        StartWith(Values{{key, value}}.dump());
+        EXPECT_EQ(Records(), builtIn);
+        EXPECT_EQ(LinesWith(key + " is ignored"), 1);
+    }
+
+    StartWith(Values{{"JsonAds", R"({"MenuAds":{"playAdsPercent":100}})"},
+                     {"JsonNotification", R"({"MenuNotification":{"notificationEndTime":23}})"}}
+                  .dump());
+    EXPECT_EQ(Records()["ads"], Values({0, 0, 0, 0, 100, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Records()["notification"], Values({0, 0, 23}));
+    EXPECT_EQ(LinesWith("is ignored"), 0);
+}
+
 TEST_F(RemoteConfigTest, AFailedFetchChangesNothing) {
     const std::string good = Values{{"JsonAds", kPlayAds}}.dump();
     const auto expectUnchanged = [this] {

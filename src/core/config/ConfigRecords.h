@@ -2,15 +2,27 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+/// The values that an integer member may take; the remote configuration refuses a record with any other.
+struct IntRange {
+    int least = 0, most = std::numeric_limits<int>::max();
+
+    constexpr bool Holds(int value) const { return value >= least && value <= most; }
+};
+inline constexpr IntRange kNotNegative{};
+inline constexpr IntRange kChance{0, 100};
+inline constexpr IntRange kHourOfDay{0, 23};
 
 /// Names an integer member, for the readers of the configuration file and of the remote configuration.
 template <class Record>
 struct IntField {
     std::string_view name;
     int Record::*member;
+    IntRange range;
 };
 
 /// When the player is asked to rate the game.
@@ -23,11 +35,12 @@ struct PercentRate {
 
     static constexpr auto Fields() {
         return std::to_array<IntField<PercentRate>>({
-            {"percentShowPopupRateOnMapScene", &PercentRate::percentShowPopupRateOnMapScene},
-            {"timeDelayShowPopupRateOnMapScene", &PercentRate::timeDelayShowPopupRateOnMapScene},
-            {"rateLevelDefaultOnGameWin", &PercentRate::rateLevelDefaultOnGameWin},
-            {"rateLevelStartOnGameWin", &PercentRate::rateLevelStartOnGameWin},
-            {"ratePercentOnGameWin", &PercentRate::ratePercentOnGameWin},
+            {"percentShowPopupRateOnMapScene", &PercentRate::percentShowPopupRateOnMapScene, kChance},
+            {"timeDelayShowPopupRateOnMapScene", &PercentRate::timeDelayShowPopupRateOnMapScene,
+             kNotNegative},
+            {"rateLevelDefaultOnGameWin", &PercentRate::rateLevelDefaultOnGameWin, kNotNegative},
+            {"rateLevelStartOnGameWin", &PercentRate::rateLevelStartOnGameWin, kNotNegative},
+            {"ratePercentOnGameWin", &PercentRate::ratePercentOnGameWin, kChance},
         });
     }
 };
@@ -47,16 +60,16 @@ struct PercentAds {
 
     static constexpr auto Fields() {
         return std::to_array<IntField<PercentAds>>({
-            {"levelAdsDefault", &PercentAds::levelAdsDefault},
-            {"welldoneAdsPercent", &PercentAds::welldoneAdsPercent},
-            {"exitControlAdsPercent", &PercentAds::exitControlAdsPercent},
-            {"homeAdsPercent", &PercentAds::homeAdsPercent},
-            {"playAdsPercent", &PercentAds::playAdsPercent},
-            {"giveupFailAdsPercent", &PercentAds::giveupFailAdsPercent},
-            {"replayLoseAdsPercent", &PercentAds::replayLoseAdsPercent},
-            {"menuLoseAdsPercent", &PercentAds::menuLoseAdsPercent},
-            {"replayPauseAdsPercent", &PercentAds::replayPauseAdsPercent},
-            {"giveupPauseAdsPercent", &PercentAds::giveupPauseAdsPercent},
+            {"levelAdsDefault", &PercentAds::levelAdsDefault, kNotNegative},
+            {"welldoneAdsPercent", &PercentAds::welldoneAdsPercent, kChance},
+            {"exitControlAdsPercent", &PercentAds::exitControlAdsPercent, kChance},
+            {"homeAdsPercent", &PercentAds::homeAdsPercent, kChance},
+            {"playAdsPercent", &PercentAds::playAdsPercent, kChance},
+            {"giveupFailAdsPercent", &PercentAds::giveupFailAdsPercent, kChance},
+            {"replayLoseAdsPercent", &PercentAds::replayLoseAdsPercent, kChance},
+            {"menuLoseAdsPercent", &PercentAds::menuLoseAdsPercent, kChance},
+            {"replayPauseAdsPercent", &PercentAds::replayPauseAdsPercent, kChance},
+            {"giveupPauseAdsPercent", &PercentAds::giveupPauseAdsPercent, kChance},
         });
     }
 };
@@ -68,9 +81,9 @@ struct PercentNotification {
 
     static constexpr auto Fields() {
         return std::to_array<IntField<PercentNotification>>({
-            {"notificationWaitTime", &PercentNotification::notificationWaitTime},
-            {"notificationStartTime", &PercentNotification::notificationStartTime},
-            {"notificationEndTime", &PercentNotification::notificationEndTime},
+            {"notificationWaitTime", &PercentNotification::notificationWaitTime, kNotNegative},
+            {"notificationStartTime", &PercentNotification::notificationStartTime, kHourOfDay},
+            {"notificationEndTime", &PercentNotification::notificationEndTime, kHourOfDay},
         });
     }
 };
@@ -84,6 +97,11 @@ struct Notification {
 struct DailyReward {
     int value = 0;
     std::string sort;  ///< "coins", "bumerangs" or "alives"; anything else grants nothing.
+
+    /// A gift never takes from the player.
+    static constexpr auto Fields() {
+        return std::to_array<IntField<DailyReward>>({{"value", &DailyReward::value, kNotNegative}});
+    }
 };
 
 /// One segment of the lucky wheel.

@@ -21,7 +21,7 @@ constexpr std::array<std::string_view, 4> kSpinGiftNames{"coin", "boomerang", "a
 
 template <class Record>
 void ReadFields(const DataNode& table, Record& record) {
-    for (const auto& [name, member] : Record::Fields()) table[name].Read(record.*member);
+    for (const auto& field : Record::Fields()) table[field.name].Read(record.*field.member);
 }
 
 std::vector<SpinGift> ReadWheel(const DataNode& segments) {

@@ -11,13 +11,17 @@ namespace {
 
 template <class Record>
 void Read(const JsonNode& node, Record& record) {
-    for (const auto& [name, member] : Record::Fields()) node.Read(name, record.*member);
+    for (const auto& [name, member, range] : Record::Fields()) {
+        node.Read(name, record.*member);
+        if (!range.Holds(record.*member))
+            throw JsonFault(fmt::format("{} {} is out of range", name, record.*member));
+    }
 }
 
 void Read(const JsonNode& node, std::vector<DailyReward>& days) {
     for (const JsonNode& item : node.Items()) {
         DailyReward& day = days.emplace_back();
-        item.Read("value", day.value);
+        Read(item, day);
         item.Read("sort", day.sort);
     }
 }
