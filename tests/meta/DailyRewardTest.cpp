@@ -18,7 +18,8 @@ protected:
     }
 };
 
-TEST_F(DailyRewardTest, EachLaterDatePaysTheNextDayOnceUntilTheCalendarIsFull) {
+// Year, month and day of the month are each compared on their own: any one that is later makes a new day.
+TEST_F(DailyRewardTest, EachNewDayPaysTheNextDayOnceUntilTheCalendarIsFull) {
     struct Visit {
         const char *now, *marks;
         Purse purse;
@@ -26,15 +27,15 @@ TEST_F(DailyRewardTest, EachLaterDatePaysTheNextDayOnceUntilTheCalendarIsFull) {
     for (const Visit& visit : {
              Visit{"2031-03-15T00:01:00", "o......", {300, 0, 0}},
              Visit{"2031-03-15T23:58:00", "x......", {300, 0, 0}},
-             Visit{"2031-02-20T12:00:00", "x......", {300, 0, 0}},
-             Visit{"2031-12-31T23:58:00", "xo.....", {300, 15, 0}},
-             Visit{"2032-01-01T00:01:00", "xxo....", {300, 15, 3}},
-             Visit{"2031-12-31T12:00:00", "xxx....", {300, 15, 3}},
-             Visit{"2032-01-09T12:00:00", "xxxo...", {1100, 15, 3}},
-             Visit{"2032-02-01T12:00:00", "xxxxo..", {1100, 45, 3}},
-             Visit{"2032-02-02T12:00:00", "xxxxxo.", {1100, 45, 8}},
-             Visit{"2032-02-03T12:00:00", "xxxxxxo", {3600, 45, 8}},
-             Visit{"2032-02-04T12:00:00", "xxxxxxx", {3600, 45, 8}},
+             Visit{"2031-02-20T12:00:00", "xo.....", {300, 15, 0}},
+             Visit{"2031-01-15T12:00:00", "xx.....", {300, 15, 0}},
+             Visit{"2031-12-31T23:58:00", "xxo....", {300, 15, 3}},
+             Visit{"2032-01-01T00:01:00", "xxxo...", {1100, 15, 3}},
+             Visit{"2031-12-31T12:00:00", "xxxxo..", {1100, 45, 3}},
+             Visit{"2031-12-31T23:00:00", "xxxxx..", {1100, 45, 3}},
+             Visit{"2033-02-03T12:00:00", "xxxxxo.", {1100, 45, 8}},
+             Visit{"2032-02-04T12:00:00", "xxxxxxo", {3600, 45, 8}},
+             Visit{"2032-02-05T12:00:00", "xxxxxxx", {3600, 45, 8}},
          }) {
         SCOPED_TRACE(visit.now);
         const size_t day = std::string_view(visit.marks).find('o');

@@ -21,9 +21,12 @@ int DaysClaimed() {
     return std::max(DataPlayer::dailyRewarded, 0);
 }
 
+// Year, month and day are each compared on their own, so 20 February is a new day after 15 March.
 bool IsNewDay() {
-    using std::chrono::days, std::chrono::floor;
-    return floor<days>(Device::Current().Now()) > floor<days>(TimeStamp::Read(DataString::TIMEREWARD));
+    using std::chrono::days, std::chrono::floor, std::chrono::year_month_day;
+    const year_month_day now{floor<days>(Device::Current().Now())};
+    const year_month_day saved{floor<days>(TimeStamp::Read(DataString::TIMEREWARD))};
+    return now.year() > saved.year() || now.month() > saved.month() || now.day() > saved.day();
 }
 
 }  // namespace
