@@ -71,8 +71,9 @@ TEST_F(TouchTest, TheQuickestTapIsDownForATickAlsoInAPause) {
 }
 
 TEST_F(TouchTest, ASlidingFingerEntersOthersAndReleasesWhatItPressed) {
+    left.onEnter = Noting("left enter");
     right.onEnter = Noting("right enter");
-    Touch(0, TouchPhase::Down, kLeft);
+    EXPECT_EQ(Touch(0, TouchPhase::Down, kLeft), Lines{"left down"}) << "a press is no enter";
     EXPECT_EQ(Touch(0, TouchPhase::Move, kRight), Lines{"right enter"});
     EXPECT_EQ(Touch(0, TouchPhase::Move, kRight + Vec2{9, 9}), Lines{});
     EXPECT_EQ(Touch(0, TouchPhase::Up, kRight), Lines{"left up"});

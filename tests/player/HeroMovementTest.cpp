@@ -1,3 +1,5 @@
+#include "core/effects/EffectUI.h"
+#include "core/level/UIController.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "player/hero/PhysicsObject.h"
@@ -90,13 +92,16 @@ TEST_F(HeroMovement, NeitherSnagsOnSeamsNorClingsToWalls) {
     EXPECT_LT(Time::Tick() - takeOff, 52);
 }
 
-TEST_F(HeroMovement, AFingerSlidesFromLeftToRightAndKeysHandOver) {
+TEST_F(HeroMovement, OnlyASlidingFingerTurnsHimFromLeftToRightAndKeysHandOver) {
     Play(Wave(kMeadow));
-    Do("touch 1 down 93 637; step 10");
+    Do("touch 1 down 93 637; step 10; touch 2 down 240 637; step 10");
     EXPECT_EQ(Vx(), -6);
     Do("touch 1 move 240 637; step 10");
     EXPECT_EQ(Vx(), 6);
-    Do("touch 1 up 240 637; step 3");
+    const auto& pads = Level().uiController->buttonscript;
+    EXPECT_EQ(pads[0]->icon->LocalScale().x, 1) << "left shows released";
+    EXPECT_LT(pads[1]->icon->LocalScale().x, 1) << "right shows pressed";
+    Do("touch 1 up 240 637; touch 2 up 240 637; step 3");
     EXPECT_EQ(Vx(), 0);
 
     const auto vxAfter = [this](Key key, bool down) {

@@ -44,7 +44,6 @@ void Finger::Press() {
     const Graphic* touched = Canvases::Get().GraphicAt(event.pixel);
     pressed = hovered = NearestWith<PointerListener>(touched);
     draggable = NearestWith<DragListener>(touched);
-    Tell(pressed, &PointerListener::OnPointerEnter, event);
     Tell(pressed, &PointerListener::OnPointerDown, event);
 }
 

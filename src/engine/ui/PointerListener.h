@@ -17,7 +17,8 @@ public:
     virtual void OnPointerUp(const PointerEvent&) {}
     /// Released over the object that was pressed, without having become an ancestor's drag.
     virtual void OnPointerClick(const PointerEvent&) {}
-    /// A finger that is down has come onto the object, by pressing or by sliding.
+    /// A finger that is down has slid onto the object. A press is no enter, so that a second finger does not
+    /// pass for a slide.
     virtual void OnPointerEnter(const PointerEvent&) {}
 
 protected:
