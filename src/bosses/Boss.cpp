@@ -100,7 +100,6 @@ Boss::EventWait Boss::Heard(std::string_view event) {
 }
 
 void Boss::OnRigEvent(std::string_view event) {
-    overhear(event);
     if (Dying()) return;
     Skill(event);
     if (event == awaited) std::exchange(onAwaited, {})();

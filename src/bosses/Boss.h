@@ -25,7 +25,6 @@ public:
     Ref<Rig> alert;  ///< Shown just before each skill, some of which have no wind-up of their own.
     LayerMask mask;
     Ref<AudioSource> audioSource;
-    Callback<std::string_view> overhear;  ///< For decoration: told every event of the rig, to the last.
 
     Status GetStatus() const { return status; }
     float Health() const { return health; }

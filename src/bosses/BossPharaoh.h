@@ -4,7 +4,7 @@
 
 #include "bosses/Boss.h"
 
-/// He plays no sound himself: `PharaohVoice` does.
+/// He is silent: no sound source, no sound, and no ear for the events of his rig.
 class BossPharaoh : public Boss {
 public:
     float speedRun = 0;     ///< Of the run before the lightning.

@@ -15,7 +15,7 @@ namespace {
 struct Contender {
     std::string kind;
     Theme theme;
-    std::string hitSound, dieSound;
+    std::string hitSound, dieSound;  ///< Empty for the pharaoh, who is silent.
 };
 
 void PrintTo(const Contender& contender, std::ostream* out) {
@@ -33,6 +33,12 @@ protected:
         return (collider && collider->Live()) ||
                std::ranges::any_of(object.Children(),
                                    [](const GameObject* child) { return AnyColliderOn(*child); });
+    }
+
+    void ExpectHeard(const std::string& clip, int times) const {
+        if (!clip.empty()) {
+            EXPECT_EQ(TimesHeard(clip), times) << clip;
+        }
     }
 
     void KillAndExpectOneWin() {
@@ -55,8 +61,8 @@ protected:
         EXPECT_NEAR(fading, 4.f / 3 * kSecond, 1) << "he fades out in 1.33 s";
         Step(kSecond);
         EXPECT_FALSE(boss.Object().ActiveSelf());
-        EXPECT_EQ(TimesHeard(GetParam().dieSound), 1);
-        EXPECT_EQ(TimesHeard(GetParam().hitSound), 0);
+        ExpectHeard(GetParam().dieSound, 1);
+        ExpectHeard(GetParam().hitSound, 0);
         EXPECT_EQ(TimesHeard("ShowPopup"), 1);
     }
 };
@@ -88,7 +94,7 @@ TEST_P(EveryBoss, LosesAPointToASingleJumpOnHisHeadAndToABoomerang) {
     DataPlayer::bumerang = 1;
     Do("step 60; down attack; step 1; up attack; step 60");
     EXPECT_EQ(boss.Health(), 6);
-    EXPECT_EQ(TimesHeard(GetParam().hitSound), 2);
+    ExpectHeard(GetParam().hitSound, 2);
     EXPECT_EQ(boss.sklanm->color, kWhite);
 }
 
@@ -178,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Bosses, EveryBoss,
                                          Contender{"BossWolf", Theme::Snow, "wolfHit", "wolfDie"},
                                          Contender{"BossKuma", Theme::Cave, "kumaHit", "kumaDie"},
                                          Contender{"BossBoar", Theme::House, "boarHit", "boarDie"},
-                                         Contender{"BossPharaoh", Theme::Desert, "pharaohHit", "pharaohDie"}),
+                                         Contender{"BossPharaoh", Theme::Desert, "", ""}),
                          [](const auto& test) { return test.param.kind; });
 
 TEST_F(BossTest, RestsWandersTwoUnitsAndWarnsBeforeASkill) {

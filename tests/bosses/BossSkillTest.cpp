@@ -359,9 +359,7 @@ TEST_F(BossTest, PharaohsStormCannotBeHurtAndThrowsTheHeroOnce) {
     EXPECT_FALSE(pharaoh.head->Enabled() || pharaoh.col->Enabled() || pharaoh.weapon->Enabled());
     EXPECT_NEAR(UntilPlaying("skill2end"), TicksFor(kBossX - 2, pharaoh.speedSkill2), 2);
     EXPECT_GT(Hero().Position().y, kFloor + 5);
-    EXPECT_EQ(pharaoh.audioSource->Clip(), AudioClip("stormPharaohMove"));
     UntilRest();
-    EXPECT_FALSE(pharaoh.audioSource->Playing());
     EXPECT_TRUE(pharaoh.head->Enabled() && pharaoh.col->Enabled() && pharaoh.weapon->Enabled());
     Step(2 * kSecond);
     EXPECT_EQ(Hero().Health(), 2);
@@ -377,6 +375,23 @@ TEST_F(BossTest, PharaohsGlareStunsAndHisSpearFollows) {
     EXPECT_EQ(Hero().Health(), 2);
     UntilRest();
     EXPECT_NEAR(BossAt().x, kLeftWall + 1, 0.01f);
+}
+
+TEST_F(BossTest, PharaohMakesNoSoundThroughHisSkillsHisHitsAndHisDeath) {
+    Boss& pharaoh = Fight("BossPharaoh", "cooldown = 600, totalhealth = 2");
+    EXPECT_FALSE(pharaoh.audioSource || pharaoh.Object().Get<AudioSource>());
+    Hero().col->SetEnabled(false);
+    ClearLog();
+    for (int skill = 1; skill <= Boss::kSkills; ++skill) {
+        PlaceHero(8);
+        pharaoh.Attack(skill);
+        UntilRest();
+    }
+    pharaoh.addHealth();
+    Step(kSecond);
+    pharaoh.addHealth();
+    Until([&] { return !pharaoh.Object().ActiveSelf(); });
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"WinSound"}) << "only the level's, as he fades out";
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "bosses/BossRooster.h"
 #include "bosses/BossRoster.h"
 #include "bosses/BossWolf.h"
-#include "bosses/PharaohVoice.h"
 #include "core/DrawOrder.h"
 #include "core/GameLayers.h"
 #include "engine/render/ParticleSystem.h"
@@ -25,6 +24,7 @@ struct BossBuild {
     Theme theme;
     int totalhealth;
     float cooldown, speedWalk;
+    bool voiced = true;  ///< The pharaoh is silent, and has no sound source.
 };
 
 void AddHealthBar(Boss& boss) {
@@ -63,7 +63,7 @@ void WireBoss(Boss& boss, Placement& placement, const BossBuild& build) {
     boss.sklanm = object.AddChild("Art").Add<Rig>(BossOf(build.theme).rig, DrawOrder::kEnemies);
     boss.col = AddRelay(object, Layers::kEnemy, StandingBox(kBody), DataString::Enemy);
     boss.head = AddRelay(object, Layers::kTouch, Shape::Box(kHead, kHeadCentre));
-    boss.audioSource = object.Add<AudioSource>();
+    if (build.voiced) boss.audioSource = object.Add<AudioSource>();
     AddHealthBar(boss);
     AddArrival(object);
 }
@@ -137,7 +137,7 @@ void BuildBoar(GameObject& object, Placement& placement) {
 }
 
 void BuildPharaoh(GameObject& object, Placement& placement) {
-    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 42, 1, 2.4f});
+    auto& pharaoh = AddBoss<BossPharaoh>(object, placement, {Theme::Desert, 42, 1, 2.4f, false});
     pharaoh.speedRun = 8;
     pharaoh.speedSkill2 = 9;
     pharaoh.speedSkill3 = 4.6f;
@@ -149,9 +149,6 @@ void BuildPharaoh(GameObject& object, Placement& placement) {
         AddWeapon(pharaoh, Shape::Polygon({{-0.3f, 0}, {0.3f, 0}, {0.7f, 2.25f}, {-0.7f, 2.25f}}));
     pharaoh.glare =
         AddWeapon(pharaoh, Shape::Polygon({{-0.6f, 1.6f}, {-2.85f, 0.9f}, {-2.85f, 0}, {-1.9f, 0}}));
-    auto& voice = object.Add<PharaohVoice>();
-    voice.audioSource = pharaoh.audioSource;
-    pharaoh.overhear = {&voice, &PharaohVoice::Hear};
 }
 
 void BuildLair(GameObject& object, Placement& placement) {
