@@ -9,9 +9,10 @@
 #include "engine/ui/PointerListener.h"
 #include "engine/ui/Ui.h"
 #include "platform/sdl/Events.h"
+#include "support/Process.h"
 #include "support/VirtualDisplay.h"
 
-using testing::Contains, testing::ElementsAre, testing::Not;
+using testing::Contains, testing::ElementsAre, testing::Not, testing::StartsWith;
 
 namespace {
 
@@ -154,6 +155,28 @@ TEST_F(WindowTest, LosingTheFocusPausesTheGameAndLetsGoOfKeys) {
     display.Do("keyup Right search --name WindowTest windowmap --sync windowfocus --sync");
     ASSERT_TRUE(RunUntil([&] { return !events.InBackground(); }));
     EXPECT_THAT(listener.heard, ElementsAre("pause", "resume"));
+}
+
+TEST(Window, ADriverThatCannotDrawTheGameIsRefusedInOneLine) {
+    const VirtualDisplay display;  // For the software renderer in a real window.
+    const std::vector<std::string> settings[] = {
+        {"SDL_VIDEODRIVER=dummy"},
+        {"SDL_VIDEODRIVER=evdev"},
+        {"SDL_RENDER_DRIVER=software"},
+    };
+    for (const std::vector<std::string>& driver : settings) {
+        SCOPED_TRACE(driver.back());
+        const TemporaryFolder data;
+        std::vector<std::string> command = {"env"};
+        command.insert(command.end(), driver.begin(), driver.end());
+        command.insert(command.end(), {Process::Built("bramblehop"), "--data", data.Path()});
+        Process game(command);
+        EXPECT_EQ(game.Wait(), 1);
+        const std::string errors = game.Errors();
+        const std::string lastLine = errors.substr(errors.rfind('\n', errors.size() - 2) + 1);
+        EXPECT_THAT(lastLine, StartsWith("cannot draw in the window: ")) << errors;
+        EXPECT_EQ(game.Output(), "");
+    }
 }
 
 }  // namespace

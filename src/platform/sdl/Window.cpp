@@ -23,9 +23,18 @@ SDL_Window* OpenWindow(const char* title, Vec2 size) {
 }
 
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-    SdlCheck(renderer, "draw in the window");
-    return renderer;
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer(
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+    SdlCheck(renderer != nullptr, "draw in the window");
+    // SDL's own rasteriser, all that its dummy driver or a display without GL offers, reads past our
+    // textures on screen-sized triangles and brings the game down.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        throw std::runtime_error(
+            "cannot draw in the window: SDL offers only its software renderer here, "
+            "which fails on the game's drawing");
+    }
+    return renderer.release();
 }
 
 SDL_Rect ToSdl(const Rect& rect) {

@@ -8,7 +8,7 @@
 
 class Window {
 public:
-    /// Throws when there is no display.
+    /// Throws when there is no display, or none that the game can be drawn on.
     Window(const char* title, Vec2 screenSize);
 
     /// The size in pixels that a frame should be built for.
