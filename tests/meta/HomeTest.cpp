@@ -37,6 +37,23 @@ TEST_F(HomeTest, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(Engine::Current().Quitting());
 }
 
+TEST_F(HomeTest, EveryQuestionHasNoOnTheLeftOfYes) {
+    const auto expectNoOnTheLeft = [&](const std::string& no, const std::string& yes) {
+        Await(yes);
+        std::map<std::string, float> x;
+        for (const auto& button : driver->Buttons()) x[button.name] = button.pixel.x;
+        EXPECT_LT(x.at(no), x.at(yes)) << no;
+        Tap(no);
+    };
+    OpenHome();
+    Do("back");
+    expectNoOnTheLeft("PopupQuit.OnNoClick", "PopupQuit.OnYesClick");
+    GoToMap();
+    Tap("TopMap.OnSettingClick");
+    Tap("SettingManager.ButtonBackHome");
+    expectNoOnTheLeft("ConfirmPopUp.No", "ConfirmPopUp.Yes");
+}
+
 TEST_F(HomeTest, OnlyANewerVersionBringsTheMessageAndOnlyASafeLinkOpens) {
     struct Row {
         const char *version, *link;

@@ -24,8 +24,9 @@ PopupQuit& BuildQuitBox(GameObject& canvas) {
     GameObject& panel = Kit::AddPanel(*box.tab, "Leaving already?", {1220, 720}, Ribbon::Red);
     panel.SetLocalPosition({0, -60});
     AddPlea(panel, "windows/bramble/sad", "Do you want to quit the game? Your progress is saved.");
-    AddAnswer(panel, Hue::Red, "Yes", kLeft).Bind<&PopupQuit::OnYesClick>(box);
-    AddAnswer(panel, Hue::Green, "No", kRight).Bind<&PopupQuit::OnNoClick>(box);
+    // No on the left, as in every other question.
+    AddAnswer(panel, Hue::Red, "Yes", kRight).Bind<&PopupQuit::OnYesClick>(box);
+    AddAnswer(panel, Hue::Green, "No", kLeft).Bind<&PopupQuit::OnNoClick>(box);
     return box;
 }
 
