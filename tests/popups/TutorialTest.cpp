@@ -1,4 +1,5 @@
 #include "engine/render/FrameBuilder.h"
+#include "engine/ui/Text.h"
 #include "popups/story/StoryTutorial.h"
 #include "popups/story/Tutorial.h"
 #include "support/WindowTest.h"
@@ -73,4 +74,19 @@ TEST_F(TutorialTest, AHintIsLateOnlyOnceAndNeverUnfoldsBehindTheHero) {
     EXPECT_EQ(heightAfter(22, 2 * kSecond), 0);
     EXPECT_EQ(heightAfter(12.5f, kSecond / 4), 1);
     EXPECT_EQ(heightAfter(2, kSecond / 4), 0);
+}
+
+TEST_F(TutorialTest, NoHintOfTheTutorialLeavesAWordAloneOnItsLastLine) {
+    Launch({"--level", "tutorial:1"});
+    AwaitScene(DataString::GAME_SCENE);
+    const std::vector<Tutorial*> signs = FindAll<Tutorial>();
+    ASSERT_FALSE(signs.empty());
+    for (const Tutorial* sign : signs) {
+        const Text& words = *sign->logo->Find("Words")->Find("Text")->Get<Text>();
+        const auto height = [&](std::string_view text) {
+            return Font::Measure(text, words.style, words.PixelBounds().Size().x).y;
+        };
+        const std::string_view text = words.text;
+        EXPECT_EQ(height(text), height(text.substr(0, text.rfind(' ')))) << text;
+    }
 }
