@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/progress/DataPlayer.h"
+#include "engine/assets/Assets.h"
 #include "player/gates/CheckPoint.h"
 #include "player/gates/Gate.h"
 #include "player/hero/PlayerPlatformerController.h"
@@ -226,6 +227,15 @@ TEST_P(EveryMap, UsesItsNewKindsTwiceAndNoLaterOnes) {
                 << kind << " is in " << uses << " levels";
         }
     }
+}
+
+/// The arenas hold no star, so a loading tip that promises three of them leaves the bosses out.
+TEST(Tips, PromiseThreeStarsOnlyOutsideTheBossFights) {
+    std::vector<std::string> tips;
+    Assets::Data("config/GameConfig")["listTips"].Read(tips);
+    using testing::HasSubstr;
+    EXPECT_THAT(tips,
+                testing::Each(testing::AnyOf(testing::Not(HasSubstr("three stars")), HasSubstr("boss"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Campaign, EveryMap,
