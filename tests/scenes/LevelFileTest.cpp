@@ -3,7 +3,17 @@
 
 namespace {
 
-using LevelFileFaults = LevelTest;
+class LevelFileFaults : public LevelTest {
+protected:
+    /// Each level is refused with a fault that ends with its line and what is wrong.
+    void ExpectRefused(std::span<const std::pair<std::string, const char*>> cases) {
+        for (const auto& [toml, fault] : cases) {
+            EXPECT_THAT([&] { LaunchLevel(toml); },
+                        testing::ThrowsMessage<InputError>(testing::HasSubstr(std::string(".toml") + fault)))
+                << toml;
+        }
+    }
+};
 
 TEST_F(LevelFileFaults, AreRefusedWithTheirLine) {
     const std::string plain = Flat("..S.....m...........");
@@ -32,12 +42,12 @@ TEST_F(LevelFileFaults, AreRefusedWithTheirLine) {
         {Wave(Flat("..S..")), ":3: a wave is at least 20"},
         {"wave = []", ":1: a level has at least one wave"},
         {"[[wave]\n", ":1: "},
+        {Wave(plain, "m = { kind = 'PlatformOneWay', movePath = [[0, -1e30]] }"),
+         ":8: \"movePath\" must stay within 70 across and 65 up or down"},
+        {Wave(plain, "m = { kind = 'Arrow', targetObject = [1e9, 0] }"),
+         ":8: \"targetObject\" must stay within 70"},
     };
-    for (const auto& [toml, fault] : cases) {
-        EXPECT_THAT([&] { LaunchLevel(toml); },
-                    testing::ThrowsMessage<InputError>(testing::HasSubstr(std::string(".toml") + fault)))
-            << toml;
-    }
+    ExpectRefused(cases);
 }
 
 }  // namespace

@@ -4,6 +4,13 @@
 
 #include "engine/base/InputError.h"
 
+namespace {
+
+/// How far past the wave's own width and height an offset or a size may reach.
+constexpr float kFarthest = 50;
+
+}  // namespace
+
 std::optional<DataNode> Placement::Field(std::string_view key) {
     if (!thing.fields || !thing.fields->Has(key)) return {};
     known.emplace_back(key);
@@ -33,6 +40,15 @@ void Placement::Fail(const std::string& fault) const {
 
 void Placement::FailRange(std::string_view key, float least, float most) const {
     (*thing.fields)[key].Fail(fmt::format("\"{}\" must be from {} to {}", key, least, most));
+}
+
+void Placement::RefuseFar(std::string_view key, const DataNode& field, std::span<const Vec2> values) const {
+    const Vec2 most =
+        Vec2{float(Wave().grid.Width()), float(Wave().grid.Height())} + Vec2{kFarthest, kFarthest};
+    for (const Vec2 value : values) {
+        if (std::abs(value.x) <= most.x && std::abs(value.y) <= most.y) continue;
+        field.Fail(fmt::format("\"{}\" must stay within {} across and {} up or down", key, most.x, most.y));
+    }
 }
 
 void Placement::RefuseUnknownKeys() const {

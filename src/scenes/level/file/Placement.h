@@ -2,7 +2,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "scenes/level/file/LevelFile.h"
@@ -23,7 +25,11 @@ public:
     /// The legend's value for that field, or `fallback`. Asking is what makes a key known.
     template <class T>
     T Get(std::string_view key, T fallback) {
-        if (const auto field = Field(key)) field->Read(fallback);
+        if (const auto field = Field(key)) {
+            field->Read(fallback);
+            if constexpr (std::is_same_v<T, Vec2>) RefuseFar(key, *field, {&fallback, 1});
+            if constexpr (std::is_same_v<T, std::vector<Vec2>>) RefuseFar(key, *field, fallback);
+        }
         return fallback;
     }
     /// The same for a number that must lie in a range.
@@ -59,6 +65,8 @@ public:
 
 private:
     [[noreturn]] void FailRange(std::string_view key, float least, float most) const;
+    /// Offsets and sizes stay near the wave: the physics breaks down far out.
+    void RefuseFar(std::string_view key, const DataNode& field, std::span<const Vec2> values) const;
 
     GameObject* below;
     std::vector<std::string> known{"kind"};
