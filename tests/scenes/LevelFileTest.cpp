@@ -50,4 +50,32 @@ TEST_F(LevelFileFaults, AreRefusedWithTheirLine) {
     ExpectRefused(cases);
 }
 
+TEST_F(LevelFileFaults, BeyondTheBoundsAreRefusedBeforeTheyAreBuilt) {
+    const auto repeat = [](std::string_view text, int times) {
+        std::string repeated;
+        for (int i = 0; i < times; ++i) repeated += text;
+        return repeated;
+    };
+    // Rows above a floor, with the start in the lowest.
+    const auto tall = [&](std::string_view row, int rows) {
+        return "\n" + repeat(fmt::format("{}\n", row), rows) +
+               Flat("..S" + std::string(row.size() - 3, '.')).substr(1);
+    };
+    const std::string platforms = Flat("..S..pp.pp.pp.pp.pp.p....");
+    const auto path = [&](int points) { return "movePath = [" + repeat("[0, 1], ", points) + "]"; };
+    // The grid's line is 3, the legend's 8, and a second wave's grid is on line 11.
+    const std::pair<std::string, const char*> cases[] = {
+        {Wave(Flat("..S" + std::string(998, '.'))), ":3: a level is at most 1000 cells wide"},
+        {Wave(Flat(std::string(600, '.') + "S")) + Wave(Flat(std::string(600, '.') + "S")),
+         ":11: a level is at most 1000 cells wide"},
+        {Wave(tall(std::string(20, '.'), 199)), ":3: a grid is at most 200 rows high"},
+        {Wave(tall(std::string(700, 'o'), 3)), ":3: a level holds at most 2000 things"},
+        {Wave(platforms, "p = { kind = 'Platform', " + path(51) + " }"),
+         ":8: a list holds at most 50 points"},
+        {Wave(platforms, "p = { kind = 'Platform', " + path(50) + " }"),
+         ":3: the lists of a level hold at most 500 points together"},
+    };
+    ExpectRefused(cases);
+}
+
 }  // namespace

@@ -20,6 +20,10 @@ constexpr int kLeastHeight = 15, kLeastWidth = 20;
 /// Under an open sky the camera may follow a jump this far above the grid.
 constexpr int kHeadroom = 4;
 constexpr int kLongestCountDown = 999;
+/// Far beyond any level of the campaign (at most 333 cells wide, 64 rows high, 231 things, 6 points to a list
+/// and 20 to a level), so that a hostile file is refused before it takes minutes and gigabytes to build.
+constexpr int kMostWidth = 1000, kMostHeight = 200, kMostThings = 2000;
+constexpr int kMostPoints = 50, kMostPointsInLevel = 500;
 
 /// The blocks of a grid, joined; rows count from the top.
 struct Signs {
@@ -58,6 +62,20 @@ struct Signs {
     std::vector<int> topLines;  // For each column.
 };
 
+/// The offsets in the entry's lists, such as a path; each list is bounded.
+int CountPoints(const DataNode& entry) {
+    int points = 0;
+    for (const auto& [key, value] : entry.Members()) {
+        if (!value.IsArray()) continue;
+        const std::vector<DataNode> items = value.Items();
+        if (items.empty() || !items[0].IsArray()) continue;
+        if (int(items.size()) > kMostPoints)
+            value.Fail(fmt::format("a list holds at most {} points", kMostPoints));
+        points += int(items.size());
+    }
+    return points;
+}
+
 std::map<char, Thing> ReadLegend(const DataNode& wave) {
     std::map<char, Thing> legend;
     for (const auto& [sign, name] : kFixedSigns) legend[sign] = {FindKind(name)};
@@ -70,7 +88,7 @@ std::map<char, Thing> ReadLegend(const DataNode& wave) {
         const auto name = entry["kind"].As<std::string>();
         const Kind* kind = FindKind(name);
         if (!kind) entry.Fail("unknown kind \"" + name + "\"");
-        legend[sign[0]] = {.kind = kind, .fields = entry};
+        legend[sign[0]] = {.kind = kind, .fields = entry, .points = CountPoints(entry)};
     }
     return legend;
 }
@@ -92,9 +110,14 @@ TerrainGrid MakeGrid(const Signs& signs) {
     return grid;
 }
 
-WaveFile ReadWave(const DataNode& node) {
+/// `widthBefore` is that of the level's earlier waves.
+WaveFile ReadWave(const DataNode& node, int widthBefore) {
     node.AllowOnly({"mode", "shadow", "countDown", "grid", "legend"});
     const Signs signs(node["grid"]);
+    if (widthBefore + signs.Width() > kMostWidth)
+        node["grid"].Fail(fmt::format("a level is at most {} cells wide, with all its waves", kMostWidth));
+    if (signs.Height() > kMostHeight)
+        node["grid"].Fail(fmt::format("a grid is at most {} rows high", kMostHeight));
     WaveFile wave{
         .shadow = node.Get("shadow", false), .countDown = node.Get("countDown", 0), .grid = MakeGrid(signs)};
     if (node.Has("mode")) wave.mode = ReadEnum<GameController::Mode>(node["mode"], kModes);
@@ -111,7 +134,9 @@ WaveFile ReadWave(const DataNode& node) {
                 if (std::exchange(start, cell))
                     throw InputError(node.File(), signs.LineOf(cell), "this wave has a second S");
             } else if (const auto entry = legend.find(sign); entry != legend.end() && entry->second.kind) {
-                wave.things.push_back({entry->second.kind, cell, signs.LineOf(cell), entry->second.fields});
+                const Thing& entered = entry->second;
+                wave.things.push_back(
+                    {entered.kind, cell, signs.LineOf(cell), entered.fields, entered.points});
             } else {
                 throw InputError(node.File(), signs.LineOf(cell), fmt::format("unknown sign '{}'", sign));
             }
@@ -147,8 +172,18 @@ LevelFile LevelFile::Load(const std::filesystem::path& file) {
     const DataNode root = DataNode::Load(file);
     root.AllowOnly({"wave"});
     LevelFile level{file};
+    int width = 0, things = 0, points = 0;
     for (const DataNode& node : root["wave"].Items()) {
-        const WaveFile& wave = level.waves.emplace_back(ReadWave(node));
+        const WaveFile& wave = level.waves.emplace_back(ReadWave(node, width));
+        width += wave.grid.Width();
+        things += int(wave.things.size());
+        if (things > kMostThings)
+            node["grid"].Fail(fmt::format("a level holds at most {} things", kMostThings));
+        for (const Thing& thing : wave.things) points += thing.points;
+        if (points > kMostPointsInLevel) {
+            node["grid"].Fail(
+                fmt::format("the lists of a level hold at most {} points together", kMostPointsInLevel));
+        }
         const bool alone =
             wave.mode == GameController::Mode::ENDLESS || wave.mode == GameController::Mode::BOSS;
         if (alone && root["wave"].Items().size() > 1)

@@ -20,6 +20,7 @@ struct Thing {
     Cell cell;
     int line;                        ///< Of its row in the file.
     std::optional<DataNode> fields;  ///< Its legend entry; a fixed sign has none.
+    int points = 0;                  ///< In the entry's lists of offsets.
 };
 
 struct WaveFile {
