@@ -82,17 +82,8 @@ TEST_F(StoreTest, AChangeIsWrittenWithinASecondAndAtOnceOnAPause) {
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousSaveUsed) {
     const std::string damage[] = {
-        "",
-        "{\"Coin\": 2",
-        std::string("\0\xff\x01 junk", 8),
-        "[1, 2]",
-        "null",
-        "{\"Coin\": 1.5}",
-        "{\"Coin\": {}}",
-        "{\"Coin\": 2147483648}",
-        "{\"Coin\": 18446744073709551615}",
-        "{\"Coin\": 2} more",
-        std::string(200'000, '['),
+        "",     "{\"Coin\": 2",       std::string("\0\xff\x01 junk", 8), "[1, 2]",
+        "null", "{\"Coin\": 2} more", std::string(200'000, '['),
     };
     for (int round = 1; const std::string& text : damage) {
         SCOPED_TRACE(text.substr(0, 30));
@@ -111,6 +102,24 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousSaveUsed) {
         EXPECT_EQ(ReadFile(aside), text);
         ++round;
     }
+}
+
+TEST_F(StoreTest, AValueOfATypeNeverWrittenReadsAsAbsentAndCostsNothingElse) {
+    SaveCoins(1);
+    SaveCoins(2);
+    for (const char* odd :
+         {"1.5", "1e3", "true", "null", "[1]", "{}", "2147483648", "-2147483649", "18446744073709551615"}) {
+        SCOPED_TRACE(odd);
+        WriteFile(prefs, fmt::format(R"({{"Coin": 500, "Odd": {}, "Name": "Bram"}})", odd));
+        Start();
+        EXPECT_EQ(Store::GetInt("Coin"), 500);
+        EXPECT_EQ(Store::GetString("Name"), "Bram");
+        EXPECT_FALSE(Store::HasKey("Odd"));
+        EXPECT_EQ(Store::GetInt("Odd", 7), 7);
+        engine.reset();
+    }
+    EXPECT_THAT(logged, IsEmpty());
+    EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".damaged"));
 }
 
 TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {

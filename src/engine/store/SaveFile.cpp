@@ -33,9 +33,8 @@ std::optional<SaveFile::Values> Parse(const fs::path& file) {
         } else if (value.is_number_integer() && value.get<double>() >= INT_MIN &&
                    value.get<double>() <= INT_MAX) {
             values[key] = value.get<int>();
-        } else {
-            return std::nullopt;
         }
+        // Any other value is none the game wrote: it reads as absent, like a text where a number belongs.
     }
     return values;
 }
