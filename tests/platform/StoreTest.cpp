@@ -130,21 +130,46 @@ TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {
     EXPECT_EQ(ReadFile(folder / "prefs.previous.json.damaged"), "junk");
 }
 
+TEST_F(StoreTest, AFolderWhereTheStoreKeepsItsCopiesHoldsUpNoSave) {
+    for (const char* name : {"prefs.previous.json", "prefs.previous.json.tmp", "prefs.json.tmp"}) {
+        SCOPED_TRACE(name);
+        remove_all(folder);
+        SaveCoins(1);
+        const auto players = folder / name / "the player's";
+        WriteFile(players, "kept");
+        logged.clear();
+        Start();
+        for (const int coins : {2, 3}) {
+            Store::SetInt("Coin", coins);
+            Store::Flush();
+        }
+        engine.reset();
+        EXPECT_TRUE(OnDisk(3));
+        EXPECT_THAT(logged, ElementsAre(HasSubstr(folder.string())));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".tmp") << entry.path();
+        const auto setAside = folder / (name + std::string(".damaged")) / "the player's";
+        EXPECT_EQ(ReadFile(exists(players) ? players : setAside), "kept");
+    }
+}
+
 TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
     for (const bool lockstep : {true, false}) {
         SaveCoins(1);
         logged.clear();
-        // Unlike missing permissions, a folder in the way stops root too.
-        const auto obstacle = folder / "prefs.json.tmp";
-        create_directory(obstacle);
+        // Unlike missing permissions, a file where the data folder belongs stops root too.
+        const auto away = temporary.Path() / "away";
+        rename(folder, away);
+        WriteFile(folder, "");
         Start(lockstep);
         Store::SetInt("Coin", 2);
         RunForASecond();
         Store::Flush();
-        EXPECT_TRUE(OnDisk(1));
         EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot write")));
 
-        remove(obstacle);
+        remove(folder);
+        rename(away, folder);
+        EXPECT_TRUE(OnDisk(1));
         EXPECT_TRUE(Eventually([&] {
             RunForASecond();
             return OnDisk(2);

@@ -114,18 +114,39 @@ bool SaveFile::Write(const Values& values) {
 
 void SaveFile::Replace(const std::string& text) {
     fs::create_directories(folder);
-    const fs::path fresh = current.string() + ".tmp", kept = previous.string() + ".tmp";
+    const fs::path fresh = current.string() + ".tmp";
+    // A name of our own, but what stands there may be the player's: set aside, not removed.
+    if (std::error_code ignored; Exists(fresh) && !fs::is_regular_file(fs::symlink_status(fresh, ignored))) {
+        SetAside(fresh);
+    }
     WriteDurably(fresh, text);
     if (Parse(current)) {
+        KeepAsPrevious();
+    } else if (Exists(current)) {
+        SetAside(current);
+    }
+    fs::rename(fresh, current);
+    SyncFolder(folder);
+}
+
+void SaveFile::KeepAsPrevious() {
+    const fs::path kept = previous.string() + ".tmp";
+    try {
         // A second name rather than a rename, so that there is no moment without a prefs.json.
         fs::remove(kept);
         std::error_code noLinks;
         fs::create_hard_link(current, kept, noLinks);
         if (noLinks) fs::copy_file(current, kept);
         fs::rename(kept, previous);
-    } else if (Exists(current)) {
-        SetAside(current);
+        keepingFails = false;
+    } catch (const fs::filesystem_error& error) {
+        std::error_code ignored;
+        fs::remove(kept, ignored);
+        // The newest progress matters more than the copy before it.
+        if (!keepingFails) {
+            Log::Warning(fmt::format("cannot keep {} ({}); the save goes on without it", previous.string(),
+                                     error.code().message()));
+        }
+        keepingFails = true;
     }
-    fs::rename(fresh, current);
-    SyncFolder(folder);
 }

@@ -23,7 +23,8 @@ public:
 
 private:
     void Replace(const std::string& text);
+    void KeepAsPrevious();
 
     std::filesystem::path folder, current, previous;
-    bool recovered = false, failing = false;
+    bool recovered = false, failing = false, keepingFails = false;
 };
