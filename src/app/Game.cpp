@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/outside/Outside.h"
+#include "engine/store/Store.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/ads/LocalDisplayAds.h"
 #include "platform/ads/LocalVideoAds.h"
@@ -11,6 +12,8 @@
 
 Game::Game(const Options& options, Host host)
     : engine({options.screenSize, options.seed, options.dataFolder, host.lockstep}) {
+    // Before anything is built, so that a save that cannot be read stops the game in one line.
+    Store::Open();
     Outside::Provide<Device>(std::move(host.device));
     if (host.audio) Outside::Provide<AudioOutput>(std::move(host.audio));
     Outside::Provide<HttpClient>(std::make_unique<CurlHttpClient>());

@@ -18,7 +18,7 @@ public:
         std::function<void(std::string_view)> onAnalyticsEvent;
     };
 
-    /// Builds the first scene. Throws `InputError`.
+    /// Builds the first scene. Throws `InputError`, or `std::runtime_error` for a save that cannot be read.
     Game(const Options& options, Host host);
 
     bool adsInStock = true;  ///< Whether the local ad networks have anything to show.

@@ -115,6 +115,20 @@ TEST(Program, AStopSignalSavesWhatHasNotBeenWrittenYet) {
     }
 }
 
+TEST(Program, ASaveThatCannotBeReadStopsTheGameInOneLine) {
+    for (const char* program : {"playtest", "bramblehop"}) {
+        SCOPED_TRACE(program);
+        const TemporaryFolder data;
+        WriteFile(data.Path() / "prefs.previous.json", R"({"Coin": 1})");
+        // Opens, but reading fails, even for root.
+        create_symlink("/proc/self/mem", data.Path() / "prefs.json");
+        Process game({Process::Built(program), "--data", data.Path()});
+        EXPECT_EQ(game.Wait(), 1);
+        EXPECT_THAT(game.Errors(), MatchesRegex("cannot read [^\n]*prefs.json[^\n]*\n"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 2);
+    }
+}
+
 TEST(Program, TheGameIsPlayedInItsWindowWithoutASoundDevice) {
     const TemporaryFolder data;
     WriteFile(data.Path() / "level.toml", R"([[wave]]

@@ -1,10 +1,13 @@
 #include "engine/store/Store.h"
 
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
+#include <set>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -150,6 +153,72 @@ TEST_F(StoreTest, AFolderWhereTheStoreKeepsItsCopiesHoldsUpNoSave) {
             EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".tmp") << entry.path();
         const auto setAside = folder / (name + std::string(".damaged")) / "the player's";
         EXPECT_EQ(ReadFile(exists(players) ? players : setAside), "kept");
+    }
+}
+
+/// Root reads any file whatever its mode; meanwhile this thread checks files as a plain user does.
+class AsPlainUser {
+public:
+    AsPlainUser() : before(setfsuid(kNobody)) {}
+    ~AsPlainUser() { setfsuid(before); }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    int before;
+};
+
+TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsAndStopsTheStart) {
+    using std::filesystem::perms;
+    const struct {
+        const char* how;
+        std::function<bool()> spoil;  ///< False if it could not be done here.
+        std::function<bool()> asItWas;
+    } ways[] = {
+        // Opens, but reading fails, even for root.
+        {"on a failing disk",
+         [&] {
+             remove(prefs);
+             create_symlink("/proc/self/mem", prefs);
+             return true;
+         },
+         [&] { return read_symlink(prefs) == "/proc/self/mem"; }},
+        {"without permission",
+         [&] {
+             permissions(prefs, perms::none);
+             const AsPlainUser plain;
+             return !std::ifstream(prefs).is_open();
+         },
+         [&] {
+             permissions(prefs, perms::owner_read | perms::owner_write);
+             return OnDisk(2);
+         }},
+    };
+    // So that only the file's own mode stands in a plain user's way.
+    permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
+    const auto listing = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        remove_all(folder);
+        SaveCoins(1);
+        SaveCoins(2);
+        if (!way.spoil()) GTEST_SKIP() << "this process reads files " << way.how;
+        const auto before = listing();
+        Start();
+        {
+            const AsPlainUser plain;
+            EXPECT_THAT([] { Store::GetInt("Coin"); },
+                        ThrowsMessage<std::runtime_error>(
+                            AllOf(HasSubstr("cannot read " + prefs.string()), Not(HasSubstr("\n")))));
+        }
+        engine.reset();
+        EXPECT_THAT(logged, IsEmpty());
+        EXPECT_EQ(listing(), before);
+        EXPECT_TRUE(way.asItWas());
     }
 }
 

@@ -6,10 +6,11 @@
 
 #include <climits>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
+#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -22,9 +23,27 @@ bool Exists(const fs::path& file) {
     return fs::exists(fs::symlink_status(file, ignored));
 }
 
-std::optional<SaveFile::Values> Parse(const fs::path& file) {
+using OpenFile = std::unique_ptr<FILE, decltype([](FILE* open) { std::fclose(open); })>;
+
+/// The text of a plain file; nothing when something else stands at that name. Throws `std::system_error` when
+/// it cannot be read.
+std::optional<std::string> ReadPlainFile(const fs::path& file) {
     if (std::error_code ignored; !fs::is_regular_file(file, ignored)) return std::nullopt;
-    const auto json = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+    const OpenFile in(std::fopen(file.c_str(), "rbe"));
+    std::string text;
+    char buffer[1 << 14];
+    for (size_t count; in && (count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;)
+        text.append(buffer, count);
+    if (!in || std::ferror(in.get())) {
+        throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
+    }
+    return text;
+}
+
+std::optional<SaveFile::Values> Parse(const fs::path& file) {
+    const auto text = ReadPlainFile(file);
+    if (!text) return std::nullopt;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     SaveFile::Values values;
     for (const auto& [key, value] : json.items()) {
@@ -67,8 +86,7 @@ std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
 }
 
 void WriteDurably(const fs::path& file, const std::string& text) {
-    const std::unique_ptr<FILE, decltype([](FILE* open) { std::fclose(open); })> out(
-        std::fopen(file.c_str(), "we"));
+    const OpenFile out(std::fopen(file.c_str(), "we"));
     if (!out || std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() ||
         std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
         throw std::system_error(errno, std::generic_category());
@@ -88,13 +106,17 @@ void SyncFolder(const fs::path& folder) {
 SaveFile::SaveFile(const fs::path& folder)
     : folder(folder), current(folder / "prefs.json"), previous(folder / "prefs.previous.json") {}
 
-SaveFile::Values SaveFile::Read() {
+SaveFile::Values SaveFile::Read() try {
     if (auto values = ParseOrSetAside(current)) return std::move(*values);
     auto values = ParseOrSetAside(previous);
     if (!values) return {};
     Log::Warning(fmt::format("using the previous save, {}", previous.string()));
     recovered = true;
     return std::move(*values);
+} catch (const std::system_error& error) {
+    // Set aside or written over, the player's progress could be lost for good; only they can mend it.
+    throw std::runtime_error(
+        fmt::format("{}; it is left as it is: mend it or move it away, then start again", error.what()));
 }
 
 bool SaveFile::Write(const Values& values) {

@@ -7,16 +7,18 @@
 
 #include "engine/store/Store.h"
 
-/// Neither operation throws; a fault is logged. One thread at a time may use it.
+/// One thread at a time may use it.
 class SaveFile {
 public:
     using Values = std::map<std::string, Store::Value, std::less<>>;
 
     explicit SaveFile(const std::filesystem::path& folder);
 
-    /// The newest good save, or no values. A damaged file is set aside.
+    /// The newest good save, or no values. A damaged file is set aside. Throws `std::runtime_error` when a
+    /// save is there but cannot be read, which is then left as it is.
     Values Read();
-    /// However the process ends meanwhile, the folder holds either the old values or the new.
+    /// However the process ends meanwhile, the folder holds either the old values or the new. Never throws; a
+    /// fault is logged.
     bool Write(const Values& values);
     /// `Read` had to fall back on the previous save, and nothing has been written since.
     bool Recovered() const { return recovered; }

@@ -78,6 +78,10 @@ StoreSystem& TheStore() {
 
 }  // namespace
 
+void Store::Open() {
+    TheStore();
+}
+
 std::optional<Store::Value> Store::Find(std::string_view key) {
     const Value* value = TheStore().Find(key);
     return value ? std::optional(*value) : std::nullopt;

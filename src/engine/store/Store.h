@@ -12,6 +12,10 @@ namespace Store {
 
 using Value = std::variant<int, std::string>;
 
+/// Reads the save now rather than at first use. Throws `std::runtime_error` when there is one that cannot be
+/// read.
+void Open();
+
 /// The value of either type, for tools.
 std::optional<Value> Find(std::string_view key);
 
