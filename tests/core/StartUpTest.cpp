@@ -64,6 +64,15 @@ TEST_F(StartUpTest, ACounterThatIsStoredOutOfRangeIsBroughtBackIntoIt) {
     EXPECT_EQ(DataPlayer::coin, 999'999'999);
 }
 
+// The first run's values would go over the player's.
+TEST_F(StartUpTest, AFirstRunMarkOfAnOddTypeStillMarksTheFirstRunOver) {
+    Preset("FIRST_SIGNIN", Store::Foreign{"true"});
+    Preset("Coin", 500);
+    Launch();
+    EXPECT_FALSE(GameConfig::firstPlay);
+    EXPECT_EQ(DataPlayer::coin, 500);
+}
+
 TEST_F(StartUpTest, TheControlLayoutIsReadBackOrElseRestored) {
     Start();
     SoDataControl& layout = SoDataControl::Shared();

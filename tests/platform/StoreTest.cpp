@@ -4,6 +4,7 @@
 #include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <csignal>
 #include <fstream>
@@ -107,19 +108,25 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousSaveUsed) {
     }
 }
 
+// As a text where a number belongs: it is there, reads as the default, and is saved again as it came.
 TEST_F(StoreTest, AValueOfATypeNeverWrittenReadsAsAbsentAndCostsNothingElse) {
     SaveCoins(1);
     SaveCoins(2);
-    for (const char* odd :
-         {"1.5", "1e3", "true", "null", "[1]", "{}", "2147483648", "-2147483649", "18446744073709551615"}) {
+    for (const char* odd : {"1.5", "1e3", "true", "null", "[1, {\"a\": 2}]", "{}", "2147483648",
+                            "-2147483649", "18446744073709551615"}) {
         SCOPED_TRACE(odd);
         WriteFile(prefs, fmt::format(R"({{"Coin": 500, "Odd": {}, "Name": "Bram"}})", odd));
         Start();
         EXPECT_EQ(Store::GetInt("Coin"), 500);
         EXPECT_EQ(Store::GetString("Name"), "Bram");
-        EXPECT_FALSE(Store::HasKey("Odd"));
+        EXPECT_TRUE(Store::HasKey("Odd"));
         EXPECT_EQ(Store::GetInt("Odd", 7), 7);
+        EXPECT_EQ(Store::GetString("Odd", "none"), "none");
+        Store::SetInt("Coin", 600);
         engine.reset();
+        const auto saved = nlohmann::json::parse(ReadFile(prefs));
+        EXPECT_EQ(saved["Odd"], nlohmann::json::parse(odd));
+        EXPECT_EQ(saved["Coin"], 600);
     }
     EXPECT_THAT(logged, IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".damaged"));

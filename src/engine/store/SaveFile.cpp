@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <type_traits>
 
 #include "engine/base/Log.h"
 
@@ -52,15 +53,26 @@ std::optional<SaveFile::Values> Parse(const fs::path& file) {
         } else if (value.is_number_integer() && value.get<double>() >= INT_MIN &&
                    value.get<double>() <= INT_MAX) {
             values[key] = value.get<int>();
+        } else {
+            values[key] = Store::Foreign{value.dump()};
         }
-        // Any other value is none the game wrote: it reads as absent, like a text where a number belongs.
     }
     return values;
 }
 
 std::string Serialise(const SaveFile::Values& values) {
     auto json = nlohmann::json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+    for (const auto& [key, value] : values) {
+        std::visit(
+            [&](const auto& held) {
+                if constexpr (std::is_same_v<decltype(held), const Store::Foreign&>) {
+                    json[key] = nlohmann::json::parse(held.json);
+                } else {
+                    json[key] = held;
+                }
+            },
+            value);
+    }
     return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
 }
 

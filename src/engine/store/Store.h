@@ -10,7 +10,13 @@
 /// absent.
 namespace Store {
 
-using Value = std::variant<int, std::string>;
+/// A value of a type that the game never writes, as its JSON text. It reads as absent, as a text does where a
+/// number belongs, and is saved again as it came.
+struct Foreign {
+    std::string json;
+    bool operator==(const Foreign&) const = default;
+};
+using Value = std::variant<int, std::string, Foreign>;
 
 /// Reads the save now rather than at first use. Throws `std::runtime_error` when there is one that cannot be
 /// read.
