@@ -17,6 +17,20 @@ TEST_F(PoolsTest, APoolHandsOutItsFirstFreeCopyAndGrowsByOneWhenDry) {
     EXPECT_EQ(made, 11);
     pool.PooledObjects[3]->SetActive(false);
     EXPECT_EQ(&pool.GetPooledObject(), pool.PooledObjects[3].Get());
+
+    // However a copy comes back, it is the first free one again.
+    pool.PooledObjects[3]->SetActive(true);
+    pool.Spawn({});
+    EXPECT_EQ(made, 12);
+    pool.Object().SetActive(false);
+    EXPECT_EQ(&pool.GetPooledObject(), pool.PooledObjects[0].Get());
+    pool.Object().SetActive(true);
+    pool.Spawn({});
+    EXPECT_EQ(made, 13);
+    GameObject& off = Root().AddChild("off");
+    off.SetActive(false);
+    pool.PooledObjects[5]->SetParent(&off);
+    EXPECT_EQ(&pool.GetPooledObject(), pool.PooledObjects[5].Get());
 }
 
 TEST_F(PoolsTest, EachLevelGetsItsOwnPoolsAndAWaveChangeTakesBackOnlyChainsAndThreads) {

@@ -2,6 +2,7 @@
 
 void ObjectPooler::Initialize() {
     PooledObjects.clear();
+    takenBelow = 0;
     for (int i = 0; i < PoolLength; ++i) MakeCopy();
 }
 
@@ -10,8 +11,13 @@ void ObjectPooler::Initialize(Prefab components) {
     Initialize();
 }
 
+// The first free copy. Those before the last one handed out were all in use then, and none has come back
+// unless something has gone inactive since, so a pool that grows while it is laid out costs one look a copy.
 GameObject& ObjectPooler::GetPooledObject() {
-    for (const Ref<GameObject>& copy : PooledObjects) {
+    if (GameObject::Deactivations() != deactivationsSeen) takenBelow = 0;
+    deactivationsSeen = GameObject::Deactivations();
+    for (; takenBelow < PooledObjects.size(); ++takenBelow) {
+        const Ref<GameObject>& copy = PooledObjects[takenBelow];
         if (copy && !copy->ActiveInHierarchy()) return *copy;
     }
     return MakeCopy();

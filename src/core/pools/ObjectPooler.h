@@ -29,4 +29,6 @@ private:
     GameObject& MakeCopy();
 
     Prefab componentsToAdd;
+    size_t takenBelow = 0;  ///< Every copy before it was in use when last looked at.
+    uint64_t deactivationsSeen = 0;
 };

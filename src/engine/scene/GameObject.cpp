@@ -59,6 +59,7 @@ void GameObject::PropagateActive(std::vector<Component*>& affected) {
     const bool wanted = activeSelf && (!parent || parent->active);
     if (active == wanted) return;
     active = wanted;
+    if (!active) ++deactivations;
     for (const auto& component : components) {
         if (!active) component->StopAllRoutines();
         component->OnActiveChanged();

@@ -1,6 +1,7 @@
 // A node of the scene: a name, a place under its parent, and the components that give it behaviour.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -56,6 +57,8 @@ public:
     void SetActive(bool on);
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return active; }
+    /// Counts every object that has gone inactive, anywhere: while it stands still, nothing has.
+    static uint64_t Deactivations() { return deactivations; }
     /// The object and its subtree go at the end of the tick.
     void Destroy();
     /// Moves the object out of the scene, so that it survives scene changes.
@@ -98,6 +101,8 @@ private:
     void PropagateActive(std::vector<Component*>& affected);
     void Moved();
     void RefreshWorld() const;
+
+    static inline uint64_t deactivations = 0;
 
     GameObject* parent;
     std::vector<GameObject*> children;  // Owned.
