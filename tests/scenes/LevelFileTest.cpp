@@ -65,10 +65,11 @@ TEST_F(LevelFileFaults, BeyondTheBoundsAreRefusedBeforeTheyAreBuilt) {
     const auto path = [&](int points) { return "movePath = [" + repeat("[0, 1], ", points) + "]"; };
     // The grid's line is 3, the legend's 8, and a second wave's grid is on line 11.
     const std::pair<std::string, const char*> cases[] = {
-        {Wave(Flat("..S" + std::string(998, '.'))), ":3: a level is at most 1000 cells wide"},
-        {Wave(Flat(std::string(600, '.') + "S")) + Wave(Flat(std::string(600, '.') + "S")),
-         ":11: a level is at most 1000 cells wide"},
+        {Wave(Flat("..S" + std::string(3998, '.'))), ":3: a level is at most 4000 cells wide"},
+        {Wave(Flat(std::string(2100, '.') + "S")) + Wave(Flat(std::string(2100, '.') + "S")),
+         ":11: a level is at most 4000 cells wide"},
         {Wave(tall(std::string(20, '.'), 199)), ":3: a grid is at most 200 rows high"},
+        {Wave(tall(std::string(1500, '.'), 140)), ":3: a level holds at most 200000 cells"},
         {Wave(tall(std::string(700, 'o'), 3)), ":3: a level holds at most 2000 things"},
         {Wave(platforms, "p = { kind = 'Platform', " + path(51) + " }"),
          ":8: a list holds at most 50 points"},

@@ -20,9 +20,10 @@ constexpr int kLeastHeight = 15, kLeastWidth = 20;
 /// Under an open sky the camera may follow a jump this far above the grid.
 constexpr int kHeadroom = 4;
 constexpr int kLongestCountDown = 999;
-/// Far beyond any level of the campaign (at most 333 cells wide, 64 rows high, 231 things, 6 points to a list
-/// and 20 to a level), so that a hostile file is refused before it takes minutes and gigabytes to build.
-constexpr int kMostWidth = 1000, kMostHeight = 200, kMostThings = 2000;
+/// Far beyond any level of the campaign (at most 333 cells wide, 64 rows high, 12,516 cells, 231 things, 6
+/// points to a list and 20 to a level), so that a hostile file is refused before it takes minutes and
+/// gigabytes to build.
+constexpr int kMostWidth = 4000, kMostHeight = 200, kMostCells = 200'000, kMostThings = 2000;
 constexpr int kMostPoints = 50, kMostPointsInLevel = 500;
 
 /// The blocks of a grid, joined; rows count from the top.
@@ -172,10 +173,13 @@ LevelFile LevelFile::Load(const std::filesystem::path& file) {
     const DataNode root = DataNode::Load(file);
     root.AllowOnly({"wave"});
     LevelFile level{file};
-    int width = 0, things = 0, points = 0;
+    int width = 0, cells = 0, things = 0, points = 0;
     for (const DataNode& node : root["wave"].Items()) {
         const WaveFile& wave = level.waves.emplace_back(ReadWave(node, width));
         width += wave.grid.Width();
+        cells += wave.grid.Width() * wave.grid.Height();
+        if (cells > kMostCells)
+            node["grid"].Fail(fmt::format("a level holds at most {} cells, with all its waves", kMostCells));
         things += int(wave.things.size());
         if (things > kMostThings)
             node["grid"].Fail(fmt::format("a level holds at most {} things", kMostThings));
