@@ -96,6 +96,19 @@ TEST_F(BossTest, RoostersBallHurtsAHeroOnTheGroundAndBouncesOneWhoComesDownOnIt)
         EXPECT_TRUE(FallOn(*ball.Object().Get<Collider>(), speed, kHigh));
         EXPECT_EQ(Hero().Health(), 3);
     }
+
+    // So a jump just before it comes is a dodge: over it, or down on it.
+    for (const float gap : {0.8f, 1.2f, 1.6f, 2.f}) {
+        SCOPED_TRACE(gap);
+        Fight("BossRooster");
+        Force(2, kBossX - 10);
+        UntilOut<BulletKong>(1);
+        const BulletKong& ball = *FindActive<BulletKong>().at(0);
+        Until([&] { return ball.Position().x - Hero().Position().x < gap; });
+        Jump();
+        Until([&] { return !ball.Live() || ball.Position().x < Hero().Position().x - 2; });
+        EXPECT_EQ(Hero().Health(), 3);
+    }
 }
 
 TEST_F(BossTest, WolfPouncesOneShortOfTheHeroOrBitesWhereHeStands) {
