@@ -108,14 +108,26 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndThePreviousSaveUsed) {
     }
 }
 
-// As a text where a number belongs: it is there, reads as the default, and is saved again as it came.
+// As a text where a number belongs: it is there, reads as the default, and is saved again as it came, only
+// without the spaces.
 TEST_F(StoreTest, AValueOfATypeNeverWrittenReadsAsAbsentAndCostsNothingElse) {
     SaveCoins(1);
     SaveCoins(2);
-    for (const char* odd : {"1.5", "1e3", "true", "null", "[1, {\"a\": 2}]", "{}", "2147483648",
-                            "-2147483649", "18446744073709551615"}) {
-        SCOPED_TRACE(odd);
-        WriteFile(prefs, fmt::format(R"({{"Coin": 500, "Odd": {}, "Name": "Bram"}})", odd));
+    const std::pair<std::string, std::string> odd[]{
+        {"1.5", "1.5"},
+        {"1e3", "1e3"},
+        {"true", "true"},
+        {"null", "null"},
+        {"[ 1, {\"a\" : [2, \"\\u00e9\\\"\"]},\n  false ]", "[1,{\"a\":[2,\"\u00e9\\\"\"]},false]"},
+        {"{ }", "{}"},
+        {"2147483648", "2147483648"},
+        {"-2147483649", "-2147483649"},
+        {"18446744073709551615", "18446744073709551615"},
+        {"-18446744073709551616", "-18446744073709551616"},
+    };
+    for (const auto& [asWritten, asSaved] : odd) {
+        SCOPED_TRACE(asWritten);
+        WriteFile(prefs, fmt::format(R"({{"Coin": 500, "Odd": {}, "Name": "Bram"}})", asWritten));
         Start();
         EXPECT_EQ(Store::GetInt("Coin"), 500);
         EXPECT_EQ(Store::GetString("Name"), "Bram");
@@ -124,12 +136,47 @@ TEST_F(StoreTest, AValueOfATypeNeverWrittenReadsAsAbsentAndCostsNothingElse) {
         EXPECT_EQ(Store::GetString("Odd", "none"), "none");
         Store::SetInt("Coin", 600);
         engine.reset();
-        const auto saved = nlohmann::json::parse(ReadFile(prefs));
-        EXPECT_EQ(saved["Odd"], nlohmann::json::parse(odd));
-        EXPECT_EQ(saved["Coin"], 600);
+        EXPECT_THAT(ReadFile(prefs),
+                    AllOf(HasSubstr("\"Odd\": " + asSaved + "\n"), HasSubstr("\"Coin\": 600")));
     }
     EXPECT_THAT(logged, IsEmpty());
     EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".damaged"));
+}
+
+// Nothing that the game writes comes near it, and reading or writing a value far deeper would take the stack.
+TEST_F(StoreTest, AValueNestedTooDeeplyIsDroppedAndTheOthersKept) {
+    const auto nested = [](int depth, std::string_view open, std::string_view close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    const std::string deepest = nested(16, "[ ", " ]");
+    WriteFile(prefs,
+              fmt::format(R"({{"Coin": 1234, "Deep": {}, "Deeper": {}, "Deepest": {}, "Name": "Bram"}})",
+                          deepest, nested(17, "{\"a\": ", "}"), nested(100'000, "[", "]")));
+    // Such a value could end every start in a crash, so a process of its own tries first.
+    ASSERT_EXIT((Start(), std::exit(Store::GetInt("Coin") == 1234 ? 0 : 1)), ExitedWithCode(0), "");
+    Start();
+    EXPECT_EQ(Store::GetInt("Coin"), 1234);
+    EXPECT_EQ(Store::GetString("Name"), "Bram");
+    EXPECT_TRUE(Store::HasKey("Deep"));
+    EXPECT_FALSE(Store::HasKey("Deeper") || Store::HasKey("Deepest"));
+    EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr(prefs.string()), HasSubstr("2 of its values"))));
+
+    // Saved again and again, it keeps its size.
+    std::vector<uintmax_t> sizes;
+    for (const int coins : {1300, 1400}) {
+        Store::SetInt("Coin", coins);
+        Store::Flush();
+        sizes.push_back(file_size(prefs));
+    }
+    engine.reset();
+    EXPECT_THAT(ReadFile(prefs), AllOf(HasSubstr("\"Deep\": " + nested(16, "[", "]") + ",\n"),
+                                       Not(HasSubstr("Deeper")), Not(HasSubstr("Deepest"))));
+    EXPECT_EQ(sizes[0], sizes[1]);
+    EXPECT_THAT(logged, SizeIs(1));
 }
 
 TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <sstream>
-#include <type_traits>
 
 #include <fmt/format.h>
 #include "engine/base/ClassName.h"
@@ -107,13 +106,7 @@ Json Objects(const std::string& className) {
 
 Json Stored(const std::string& key) {
     const auto value = Store::Find(key);
-    const auto toJson = [](const auto& held) {
-        if constexpr (std::is_same_v<decltype(held), const Store::Foreign&>)
-            return Json::parse(held.json);
-        else
-            return Json(held);
-    };
-    return {{"value", value ? std::visit(toJson, *value) : Json()}};
+    return {{"value", value ? Json::parse(Store::JsonText(*value)) : Json()}};
 }
 
 /// Carries out a command whose answer is `{}`.

@@ -4,16 +4,14 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
-#include <type_traits>
 
 #include "engine/base/Log.h"
+#include "engine/store/SaveText.h"
 
 namespace fs = std::filesystem;
 
@@ -41,39 +39,9 @@ std::optional<std::string> ReadPlainFile(const fs::path& file) {
     return text;
 }
 
-std::optional<SaveFile::Values> Parse(const fs::path& file) {
+std::optional<SaveReading> Parse(const fs::path& file) {
     const auto text = ReadPlainFile(file);
-    if (!text) return std::nullopt;
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (!json.is_object()) return std::nullopt;
-    SaveFile::Values values;
-    for (const auto& [key, value] : json.items()) {
-        if (value.is_string()) {
-            values[key] = value.get<std::string>();
-        } else if (value.is_number_integer() && value.get<double>() >= INT_MIN &&
-                   value.get<double>() <= INT_MAX) {
-            values[key] = value.get<int>();
-        } else {
-            values[key] = Store::Foreign{value.dump()};
-        }
-    }
-    return values;
-}
-
-std::string Serialise(const SaveFile::Values& values) {
-    auto json = nlohmann::json::object();
-    for (const auto& [key, value] : values) {
-        std::visit(
-            [&](const auto& held) {
-                if constexpr (std::is_same_v<decltype(held), const Store::Foreign&>) {
-                    json[key] = nlohmann::json::parse(held.json);
-                } else {
-                    json[key] = held;
-                }
-            },
-            value);
-    }
-    return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+    return text ? ReadSaveText(*text) : std::nullopt;
 }
 
 /// Throws when the file cannot be moved.
@@ -87,14 +55,20 @@ void SetAside(const fs::path& file) {
 
 std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
     if (!Exists(file)) return std::nullopt;
-    auto values = Parse(file);
+    auto reading = Parse(file);
     try {
-        if (!values) SetAside(file);
+        if (!reading) SetAside(file);
     } catch (const fs::filesystem_error& error) {
         Log::Warning(
             fmt::format("{} is damaged and cannot be set aside: {}", file.string(), error.code().message()));
     }
-    return values;
+    if (!reading) return std::nullopt;
+    if (reading->tooDeep > 0) {
+        Log::Warning(
+            fmt::format("{}: {} of its values nested more than {} deep were dropped; the rest is kept",
+                        file.string(), reading->tooDeep, SaveReading::kMaxDepth));
+    }
+    return std::move(reading->values);
 }
 
 void WriteDurably(const fs::path& file, const std::string& text) {
@@ -133,7 +107,7 @@ SaveFile::Values SaveFile::Read() try {
 
 bool SaveFile::Write(const Values& values) {
     try {
-        Replace(Serialise(values));
+        Replace(SaveText(values));
         recovered = failing = false;
     } catch (const std::system_error& error) {
         // One line for a run of failures: a full disk would otherwise fill the log too.

@@ -24,6 +24,8 @@ void Open();
 
 /// The value of either type, for tools.
 std::optional<Value> Find(std::string_view key);
+/// A value as it is saved: a number, a quoted text, or a foreign value's own text.
+std::string JsonText(const Value& value);
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);

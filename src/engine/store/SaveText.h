@@ -1,0 +1,22 @@
+// The text of prefs.json: the store's values read from it and written to it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/store/SaveFile.h"
+
+/// What a save holds.
+struct SaveReading {
+    /// No value that the game could need is nested this deep; a hostile one could take the stack.
+    static constexpr int kMaxDepth = 16;
+
+    SaveFile::Values values;
+    int tooDeep = 0;  ///< Values dropped for being nested deeper than `kMaxDepth`.
+};
+
+/// Nothing when the text is not a JSON object.
+std::optional<SaveReading> ReadSaveText(std::string_view text);
+/// Values of other types are written compactly, as they came, so that a save never grows by being saved.
+std::string SaveText(const SaveFile::Values& values);
