@@ -213,11 +213,12 @@ TEST_F(StoreTest, AFolderWhereTheStoreKeepsItsCopiesHoldsUpNoSave) {
 /// Root reads any file whatever its mode; meanwhile this thread checks files as a plain user does.
 class AsPlainUser {
 public:
+    static constexpr uid_t kNobody = 65534;
+
     AsPlainUser() : before(setfsuid(kNobody)) {}
     ~AsPlainUser() { setfsuid(before); }
 
 private:
-    static constexpr uid_t kNobody = 65534;
     int before;
 };
 
@@ -274,6 +275,63 @@ TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsAndStopsTheStart) {
         EXPECT_EQ(listing(), before);
         EXPECT_TRUE(way.asItWas());
     }
+}
+
+// What an interrupted save left behind, maybe of a run as root, or a link that someone put there.
+TEST_F(StoreTest, AFileLeftAtTheTemporaryNameIsMadeAfresh) {
+    using std::filesystem::perms;
+    const auto fresh = folder / "prefs.json.tmp", notes = temporary.Path() / "notes.txt";
+    const struct {
+        const char* what;
+        std::function<void()> leave;
+    } leftovers[] = {
+        {"of another user", [&] { WriteFile(fresh, "left"); }},
+        {"read-only",
+         [&] {
+             WriteFile(fresh, "left");
+             permissions(fresh, perms::owner_read | perms::group_read | perms::others_read);
+         }},
+        {"a link to the player's notes",
+         [&] {
+             ASSERT_EQ(chown(notes.c_str(), AsPlainUser::kNobody, AsPlainUser::kNobody), 0);
+             create_hard_link(notes, fresh);
+         }},
+    };
+    permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
+    for (const auto& leftover : leftovers) {
+        SCOPED_TRACE(leftover.what);
+        remove_all(folder);
+        SaveCoins(1);
+        WriteFile(notes, "my notes");
+        leftover.leave();
+        // The player's own folder, where a file of root's may stand.
+        permissions(folder, perms::all);
+        logged.clear();
+        {
+            const AsPlainUser plain;
+            Start();
+            Store::SetInt("Coin", 2);
+            Store::Flush();
+            engine.reset();
+        }
+        EXPECT_TRUE(OnDisk(2));
+        EXPECT_FALSE(exists(fresh));
+        EXPECT_EQ(ReadFile(notes), "my notes");
+        EXPECT_THAT(logged, IsEmpty());
+    }
+
+    // Where it cannot be removed, the line says so.
+    permissions(folder, perms::owner_all | perms::group_exec | perms::others_exec);
+    WriteFile(fresh, "left");
+    {
+        const AsPlainUser plain;
+        Start();
+        Store::SetInt("Coin", 3);
+        Store::Flush();
+        engine.reset();
+    }
+    EXPECT_TRUE(OnDisk(2));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot write " + fresh.string() + " (")));
 }
 
 TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {

@@ -71,11 +71,23 @@ std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
     return std::move(reading->values);
 }
 
+[[noreturn]] void FailToWrite(const fs::path& file, int error = errno) {
+    throw fs::filesystem_error("cannot write", file, std::error_code(error, std::generic_category()));
+}
+
+/// A file of its own, made afresh, so that nothing that stood at that name has a say in it.
 void WriteDurably(const fs::path& file, const std::string& text) {
-    const OpenFile out(std::fopen(file.c_str(), "we"));
-    if (!out || std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() ||
-        std::fflush(out.get()) != 0 || fsync(fileno(out.get())) != 0) {
-        throw std::system_error(errno, std::generic_category());
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0) FailToWrite(file);
+    const OpenFile out(fdopen(descriptor, "w"));
+    if (!out) {
+        const int error = errno;
+        close(descriptor);
+        FailToWrite(file, error);
+    }
+    if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0 ||
+        fsync(descriptor) != 0) {
+        FailToWrite(file);
     }
 }
 
@@ -112,8 +124,9 @@ bool SaveFile::Write(const Values& values) {
     } catch (const std::system_error& error) {
         // One line for a run of failures: a full disk would otherwise fill the log too.
         if (!failing) {
-            Log::Error(fmt::format("cannot write {} ({}); it will be tried again", current.string(),
-                                   error.code().message()));
+            const auto* onFile = dynamic_cast<const fs::filesystem_error*>(&error);
+            Log::Error(fmt::format("cannot write {} ({}); it will be tried again",
+                                   (onFile ? onFile->path1() : current).string(), error.code().message()));
         }
         failing = true;
     }
@@ -123,9 +136,14 @@ bool SaveFile::Write(const Values& values) {
 void SaveFile::Replace(const std::string& text) {
     fs::create_directories(folder);
     const fs::path fresh = current.string() + ".tmp";
-    // A name of our own, but what stands there may be the player's: set aside, not removed.
-    if (std::error_code ignored; Exists(fresh) && !fs::is_regular_file(fs::symlink_status(fresh, ignored))) {
-        SetAside(fresh);
+    if (Exists(fresh)) {
+        // A plain file there is what an interrupted save left. Anything else may be the player's: set aside,
+        // not removed.
+        if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(fresh, ignored))) {
+            fs::remove(fresh);
+        } else {
+            SetAside(fresh);
+        }
     }
     WriteDurably(fresh, text);
     if (Parse(current)) {
@@ -133,7 +151,9 @@ void SaveFile::Replace(const std::string& text) {
     } else if (Exists(current)) {
         SetAside(current);
     }
-    fs::rename(fresh, current);
+    std::error_code renaming;
+    fs::rename(fresh, current, renaming);
+    if (renaming) FailToWrite(current, renaming.value());
     SyncFolder(folder);
 }
 
