@@ -29,6 +29,8 @@ TEST_F(PoolsTest, APoolHandsOutItsFirstFreeCopyAndGrowsByOneWhenDry) {
     EXPECT_EQ(made, 13);
     GameObject& off = Root().AddChild("off");
     off.SetActive(false);
+    pool.Spawn({});
+    EXPECT_EQ(made, 14);
     pool.PooledObjects[5]->SetParent(&off);
     EXPECT_EQ(&pool.GetPooledObject(), pool.PooledObjects[5].Get());
 }

@@ -14,13 +14,14 @@ void ObjectPooler::Initialize(Prefab components) {
 // The first free copy. Those before the last one handed out were all in use then, and none has come back
 // unless something has gone inactive since, so a pool that grows while it is laid out costs one look a copy.
 GameObject& ObjectPooler::GetPooledObject() {
-    if (GameObject::Deactivations() != deactivationsSeen) takenBelow = 0;
+    size_t index = GameObject::Deactivations() == deactivationsSeen ? takenBelow : 0;
     deactivationsSeen = GameObject::Deactivations();
-    for (; takenBelow < PooledObjects.size(); ++takenBelow) {
-        const Ref<GameObject>& copy = PooledObjects[takenBelow];
-        if (copy && !copy->ActiveInHierarchy()) return *copy;
+    for (; index < PooledObjects.size(); ++index) {
+        const Ref<GameObject>& copy = PooledObjects[index];
+        if (copy && !copy->ActiveInHierarchy()) break;
     }
-    return MakeCopy();
+    takenBelow = index;
+    return index < PooledObjects.size() ? *PooledObjects[index] : MakeCopy();
 }
 
 GameObject& ObjectPooler::Spawn(Vec2 position) {
