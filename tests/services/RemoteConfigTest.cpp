@@ -1,7 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/config/GameConfig.h"
+#include "engine/assets/DataNode.h"
+#include "engine/base/InputError.h"
+#include "platform/TemporaryFolder.h"
 #include "services/LoopbackServer.h"
+#include "support/Files.h"
 #include "support/StartedGameTest.h"
 
 class RemoteConfigTest : public StartedGameTest {
@@ -82,17 +86,13 @@ TEST_F(RemoteConfigTest, ABadValueCostsOnlyItsOwnRecord) {
     }
 }
 
-TEST_F(RemoteConfigTest, AValueOutOfRangeRefusesItsWholeRecord) {
+// Only what would do harm: a gift that takes from the player, a delay or a number of days below 0.
+TEST_F(RemoteConfigTest, ANegativeGiftDelayOrDayRefusesItsWholeRecord) {
     const auto days = [](const std::string& day) {
         return R"({"MenuDailyRewards":[{"value":5,"sort":"coins"},)" + day + "]}";
     };
     const std::pair<std::string, std::string> refused[]{
-        {"JsonRate", R"({"MenuRate":{"ratePercentOnGameWin":101}})"},
-        {"JsonRate", R"({"MenuRate":{"percentShowPopupRateOnMapScene":-1}})"},
         {"JsonRate", R"({"MenuRate":{"timeDelayShowPopupRateOnMapScene":-100}})"},
-        {"JsonAds", R"({"MenuAds":{"playAdsPercent":1000}})"},
-        {"JsonAds", R"({"MenuAds":{"levelAdsDefault":-2147483648}})"},
-        {"JsonNotification", R"({"MenuNotification":{"notificationStartTime":24}})"},
         {"JsonNotification", R"({"MenuNotification":{"notificationWaitTime":-100}})"},
         {"JsonDailyRewards", days(R"({"value":-5000,"sort":"coins"})")},
         {"JsonDailyRewards", days(R"({"value":-100,"sort":"alives"})")},
@@ -105,12 +105,43 @@ TEST_F(RemoteConfigTest, AValueOutOfRangeRefusesItsWholeRecord) {
         EXPECT_EQ(LinesWith(key + " is ignored"), 1);
     }
 
-    StartWith(Values{{"JsonAds", R"({"MenuAds":{"playAdsPercent":100}})"},
-                     {"JsonNotification", R"({"MenuNotification":{"notificationEndTime":23}})"}}
-                  .dump());
-    EXPECT_EQ(Records()["ads"], Values({0, 0, 0, 0, 100, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Records()["notification"], Values({0, 0, 23}));
+    // The rules give these a meaning: a chance that is always or never, an interstitial after any level, a
+    // reminder window that reaches 23:00.
+    StartWith(
+        Values{{"JsonRate", R"({"MenuRate":{"percentShowPopupRateOnMapScene":150,"rateLevelStartOnGameWin":-2,
+                                      "ratePercentOnGameWin":-5}})"},
+               {"JsonAds", R"({"MenuAds":{"levelAdsDefault":-2147483648,"playAdsPercent":1000}})"},
+               {"JsonNotification", R"({"MenuNotification":{"notificationStartTime":22,
+                                              "notificationEndTime":24}})"},
+               {"JsonDailyRewards", days(R"({"value":0,"sort":"coins"})")}}
+            .dump());
+    EXPECT_EQ(Records(), Values::parse(R"({"rate":[150,0,0,-2,-5], "ads":[-2147483648,0,0,0,1000,0,0,0,0,0],
+                                           "notification":[0,22,24], "days":[[5,"coins"],[0,"coins"]]})"));
     EXPECT_EQ(LinesWith("is ignored"), 0);
+}
+
+TEST_F(RemoteConfigTest, TheBuiltInFileIsReadByTheSameRule) {
+    const std::string shipped = ReadFile(TESTS_DIR "/../assets/config/GameConfig.toml");
+    const TemporaryFolder folder;
+    const auto readWith = [&](const std::string& from, const std::string& to) {
+        const auto file = folder.Path() / "GameConfig.toml";
+        std::string text = shipped;
+        text.replace(text.find(from), from.size(), to);
+        WriteFile(file, text);
+        return GameConfig(DataNode::Load(file));
+    };
+    EXPECT_EQ(readWith("notificationEndTime = 20", "notificationEndTime = 24")
+                  .percentNotification.notificationEndTime,
+              24);
+    EXPECT_EQ(readWith("playAdsPercent = 0", "playAdsPercent = 150").percentAds.playAdsPercent, 150);
+    for (const auto& [from, to] :
+         {std::pair{"value = 300", "value = -300"},
+          {"timeDelayShowPopupRateOnMapScene = 2", "timeDelayShowPopupRateOnMapScene = -2"},
+          {"notificationWaitTime = 1", "notificationWaitTime = -1"}}) {
+        EXPECT_THAT([&] { readWith(from, to); },
+                    testing::ThrowsMessage<InputError>(testing::HasSubstr("GameConfig.toml:")))
+            << to;
+    }
 }
 
 TEST_F(RemoteConfigTest, AFailedFetchChangesNothing) {

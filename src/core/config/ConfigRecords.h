@@ -7,23 +7,18 @@
 #include <string_view>
 #include <vector>
 
-/// The values that an integer member may take; the remote configuration refuses a record with any other.
-struct IntRange {
-    int least = 0, most = std::numeric_limits<int>::max();
-
-    constexpr bool Holds(int value) const { return value >= least && value <= most; }
-};
-inline constexpr IntRange kNotNegative{};
-inline constexpr IntRange kChance{0, 100};
-inline constexpr IntRange kHourOfDay{0, 23};
-
 /// Names an integer member, for the readers of the configuration file and of the remote configuration.
 template <class Record>
 struct IntField {
     std::string_view name;
     int Record::*member;
-    IntRange range;
+    /// A record with a value below it is refused. Set only where such a value would do harm, as a gift that
+    /// takes from the player.
+    int least = std::numeric_limits<int>::min();
+
+    constexpr bool Refuses(const Record& record) const { return record.*member < least; }
 };
+inline constexpr int kNotNegative = 0;
 
 /// When the player is asked to rate the game.
 struct PercentRate {
@@ -35,12 +30,12 @@ struct PercentRate {
 
     static constexpr auto Fields() {
         return std::to_array<IntField<PercentRate>>({
-            {"percentShowPopupRateOnMapScene", &PercentRate::percentShowPopupRateOnMapScene, kChance},
+            {"percentShowPopupRateOnMapScene", &PercentRate::percentShowPopupRateOnMapScene},
             {"timeDelayShowPopupRateOnMapScene", &PercentRate::timeDelayShowPopupRateOnMapScene,
              kNotNegative},
-            {"rateLevelDefaultOnGameWin", &PercentRate::rateLevelDefaultOnGameWin, kNotNegative},
-            {"rateLevelStartOnGameWin", &PercentRate::rateLevelStartOnGameWin, kNotNegative},
-            {"ratePercentOnGameWin", &PercentRate::ratePercentOnGameWin, kChance},
+            {"rateLevelDefaultOnGameWin", &PercentRate::rateLevelDefaultOnGameWin},
+            {"rateLevelStartOnGameWin", &PercentRate::rateLevelStartOnGameWin},
+            {"ratePercentOnGameWin", &PercentRate::ratePercentOnGameWin},
         });
     }
 };
@@ -60,16 +55,16 @@ struct PercentAds {
 
     static constexpr auto Fields() {
         return std::to_array<IntField<PercentAds>>({
-            {"levelAdsDefault", &PercentAds::levelAdsDefault, kNotNegative},
-            {"welldoneAdsPercent", &PercentAds::welldoneAdsPercent, kChance},
-            {"exitControlAdsPercent", &PercentAds::exitControlAdsPercent, kChance},
-            {"homeAdsPercent", &PercentAds::homeAdsPercent, kChance},
-            {"playAdsPercent", &PercentAds::playAdsPercent, kChance},
-            {"giveupFailAdsPercent", &PercentAds::giveupFailAdsPercent, kChance},
-            {"replayLoseAdsPercent", &PercentAds::replayLoseAdsPercent, kChance},
-            {"menuLoseAdsPercent", &PercentAds::menuLoseAdsPercent, kChance},
-            {"replayPauseAdsPercent", &PercentAds::replayPauseAdsPercent, kChance},
-            {"giveupPauseAdsPercent", &PercentAds::giveupPauseAdsPercent, kChance},
+            {"levelAdsDefault", &PercentAds::levelAdsDefault},
+            {"welldoneAdsPercent", &PercentAds::welldoneAdsPercent},
+            {"exitControlAdsPercent", &PercentAds::exitControlAdsPercent},
+            {"homeAdsPercent", &PercentAds::homeAdsPercent},
+            {"playAdsPercent", &PercentAds::playAdsPercent},
+            {"giveupFailAdsPercent", &PercentAds::giveupFailAdsPercent},
+            {"replayLoseAdsPercent", &PercentAds::replayLoseAdsPercent},
+            {"menuLoseAdsPercent", &PercentAds::menuLoseAdsPercent},
+            {"replayPauseAdsPercent", &PercentAds::replayPauseAdsPercent},
+            {"giveupPauseAdsPercent", &PercentAds::giveupPauseAdsPercent},
         });
     }
 };
@@ -82,8 +77,8 @@ struct PercentNotification {
     static constexpr auto Fields() {
         return std::to_array<IntField<PercentNotification>>({
             {"notificationWaitTime", &PercentNotification::notificationWaitTime, kNotNegative},
-            {"notificationStartTime", &PercentNotification::notificationStartTime, kHourOfDay},
-            {"notificationEndTime", &PercentNotification::notificationEndTime, kHourOfDay},
+            {"notificationStartTime", &PercentNotification::notificationStartTime},
+            {"notificationEndTime", &PercentNotification::notificationEndTime},
         });
     }
 };

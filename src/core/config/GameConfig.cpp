@@ -19,9 +19,14 @@ constexpr float kReferenceHeight = 1080;
 constexpr size_t kWheelSegments = 8;
 constexpr std::array<std::string_view, 4> kSpinGiftNames{"coin", "boomerang", "alive", "fail"};
 
+/// By the rule of the remote configuration, which may replace the record.
 template <class Record>
 void ReadFields(const DataNode& table, Record& record) {
-    for (const auto& field : Record::Fields()) table[field.name].Read(record.*field.member);
+    for (const auto& field : Record::Fields()) {
+        const DataNode value = table[field.name];
+        value.Read(record.*field.member);
+        if (field.Refuses(record)) value.Fail(fmt::format("{} may not be below {}", field.name, field.least));
+    }
 }
 
 std::vector<SpinGift> ReadWheel(const DataNode& segments) {
@@ -56,7 +61,9 @@ GameConfig::GameConfig(const DataNode& file) {
     ReadFields(file["percentAds"], percentAds);
     ReadFields(file["percentNotification"], percentNotification);
     for (const DataNode& day : file["rewards"].Items()) {
-        rewards.push_back({day["value"].As<int>(), day["sort"].As<std::string>()});
+        DailyReward& reward = rewards.emplace_back();
+        ReadFields(day, reward);
+        day["sort"].Read(reward.sort);
     }
     for (const DataNode& reminder : file["infoNotification"].Items()) {
         infoNotification.title.push_back(reminder["title"].As<std::string>());

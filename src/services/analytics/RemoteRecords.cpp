@@ -11,10 +11,10 @@ namespace {
 
 template <class Record>
 void Read(const JsonNode& node, Record& record) {
-    for (const auto& [name, member, range] : Record::Fields()) {
-        node.Read(name, record.*member);
-        if (!range.Holds(record.*member))
-            throw JsonFault(fmt::format("{} {} is out of range", name, record.*member));
+    for (const auto& field : Record::Fields()) {
+        node.Read(field.name, record.*field.member);
+        if (field.Refuses(record))
+            throw JsonFault(fmt::format("{} {} is below {}", field.name, record.*field.member, field.least));
     }
 }
 
