@@ -114,7 +114,7 @@ TEST_F(BakedSound, EffectsArePromptCleanAudibleAndEachTheirOwn) {
         EXPECT_LT(clip.peak, 0.9);
         EXPECT_THAT(loudest, AllOf(Ge(-33), Le(-8)));
         EXPECT_GT(Decibels(powers.front()), loudest - 30) << "heard too late";
-        if (clip.name == "DeathEndlessMove") {
+        if (clip.name == "DeathEndlessMove" || clip.name == "stormPharaohMove") {
             ExpectSeamless(clip);
         } else {
             EXPECT_LT(std::abs(clip.samples.front()) + std::abs(clip.samples.back()), 0.005) << "a click";

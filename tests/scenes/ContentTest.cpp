@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, ContentTest, testing::ValuesIn(kThemeNames),
                          [](const auto& theme) { return std::string(theme.param); });
 
 TEST(ClipsTest, EveryFieldHasABakedSoundOfItsOwn) {
-    constexpr size_t kClips = 116;
+    constexpr size_t kClips = 128;
     std::set<std::filesystem::path> files;
     for (const AudioClip& clip : std::bit_cast<std::array<AudioClip, kClips>>(SoundClips{})) {
         if (clip) files.insert(clip.File());

@@ -128,6 +128,18 @@ struct SoundClips {
     AudioClip boarDaHopDo{"boarDaHopDo"};
     AudioClip boxOnGround{"boxOnGround"};
     AudioClip boxWeaponOnGround{"boxWeaponOnGround"};
+    AudioClip pharaohMove{"pharaohMove"};
+    AudioClip pharaohHit{"pharaohHit"};
+    AudioClip pharaohDie{"pharaohDie"};
+    AudioClip pharaohQuaygiao{"pharaohQuaygiao"};
+    AudioClip pharaohPhongGiao{"pharaohPhongGiao"};
+    AudioClip pharaohGongThanChu{"pharaohGongThanChu"};
+    AudioClip pharaohThuGiaoVe{"pharaohThuGiaoVe"};
+    AudioClip pharaohTransformStorm{"pharaohTransformStorm"};
+    AudioClip stormPharaohMove{"stormPharaohMove"};
+    AudioClip pharaohTransformMedusa{"pharaohTransformMedusa"};
+    AudioClip pharaohDamGiao{"pharaohDamGiao"};
+    AudioClip pharaohTransformRealShape{"pharaohTransformRealShape"};
     AudioClip thunderAction{"thunderAction"};
 };
 
