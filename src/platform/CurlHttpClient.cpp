@@ -5,6 +5,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 #include "engine/Engine.h"
@@ -62,7 +63,25 @@ CURLcode Perform(CURL* request, const Settings& settings) {
     return code;
 }
 
+/// Opening a named pipe or a device could wait for good, past any time limit, so a file must be a plain one.
+bool NamesNoPlainFile(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    // What curl cannot take apart, it refuses itself.
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+    char *scheme = nullptr, *path = nullptr;
+    curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0);
+    const bool isFile = scheme && std::string_view(scheme) == "file";
+    curl_free(scheme);
+    if (!isFile) return false;
+    const bool found = curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
+    std::error_code ignored;
+    const bool plain = found && std::filesystem::is_regular_file(path, ignored);
+    curl_free(path);
+    return !plain;
+}
+
 HttpResult Fetch(const std::string& url, const Settings& settings) {
+    if (NamesNoPlainFile(url)) return {.failure = url + " names no regular file"};
     HttpResult result;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
     Configure(request.get(), settings);

@@ -1,4 +1,10 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "core/config/GameConfig.h"
 #include "engine/assets/DataNode.h"
@@ -167,6 +173,32 @@ TEST_F(RemoteConfigTest, AFailedFetchChangesNothing) {
     ForgetLines();
     Start({"--remote-config", deadUrl});
     expectUnchanged();
+}
+
+// Opening a named pipe with nobody at its other end would wait for good, holding up every tick that waits for
+// it.
+TEST_F(RemoteConfigTest, AFileUrlThatNamesNoPlainFileIsAFailedFetch) {
+    const TemporaryFolder folder;
+    const auto pipe = folder.Path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // Should the fetch open the pipe after all, the test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread unblocker([&] {
+        while (!done) {
+            if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) close(end);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    for (const std::string& path : {pipe.string(), std::string("/dev/zero"), folder.Path().string()}) {
+        SCOPED_TRACE(path);
+        ForgetLines();
+        Start({"--remote-config", "file://" + path});
+        EXPECT_EQ(Records(), builtIn);
+        EXPECT_EQ(LinesWith("remote configuration: file://" + path + " names no regular file"), 1);
+        EXPECT_EQ(LinesWith("Fetch encountered an error."), 1);
+    }
+    done = true;
+    unblocker.join();
 }
 
 TEST_F(RemoteConfigTest, TheShippedExampleTurnsInterstitialsOn) {
