@@ -1,4 +1,5 @@
-// What a pool costs as it grows: a track laid from one pool takes a copy for every link.
+// What a pool costs as it grows, as a track laid from one pool takes a copy for every link, and what its
+// search costs once copies have come back, as in most of play.
 
 #include <benchmark/benchmark.h>
 
@@ -29,5 +30,22 @@ BENCHMARK(PoolGrowth)
     ->Arg(16000)
     ->Complexity()
     ->Unit(benchmark::kMillisecond);
+
+void PoolSearch(benchmark::State& state) {
+    Engine engine;
+    auto& pool = engine.scenes.Root().AddChild("pool").Add<ObjectPooler>();
+    pool.PooledObject = [](GameObject&) {};
+    pool.Initialize();
+    for (int64_t i = 0; i < state.range(0); ++i) pool.Spawn({});
+    GameObject& last = *pool.PooledObjects.back();
+    for (auto _ : state) {
+        // The only free copy is the last, and a copy going inactive sends the search back to the first.
+        last.SetActive(false);
+        benchmark::DoNotOptimize(&pool.GetPooledObject());
+        last.SetActive(true);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(PoolSearch)->ArgName("copies")->Arg(10)->Arg(100)->Arg(1000)->Complexity();
 
 }  // namespace

@@ -17,11 +17,14 @@ GameObject& ObjectPooler::GetPooledObject() {
     size_t index = GameObject::Deactivations() == deactivationsSeen ? takenBelow : 0;
     deactivationsSeen = GameObject::Deactivations();
     for (; index < PooledObjects.size(); ++index) {
-        const Ref<GameObject>& copy = PooledObjects[index];
-        if (copy && !copy->ActiveInHierarchy()) break;
+        GameObject* copy = PooledObjects[index].Get();
+        if (copy && !copy->ActiveInHierarchy()) {
+            takenBelow = index;
+            return *copy;
+        }
     }
     takenBelow = index;
-    return index < PooledObjects.size() ? *PooledObjects[index] : MakeCopy();
+    return MakeCopy();
 }
 
 GameObject& ObjectPooler::Spawn(Vec2 position) {
