@@ -289,6 +289,7 @@ TEST_F(StoreTest, AFileLeftAtTheTemporaryNameIsMadeAfresh) {
         {"read-only",
          [&] {
              WriteFile(fresh, "left");
+             ASSERT_EQ(chown(fresh.c_str(), AsPlainUser::kNobody, AsPlainUser::kNobody), 0);
              permissions(fresh, perms::owner_read | perms::group_read | perms::others_read);
          }},
         {"a link to the player's notes",
@@ -309,10 +310,7 @@ TEST_F(StoreTest, AFileLeftAtTheTemporaryNameIsMadeAfresh) {
         logged.clear();
         {
             const AsPlainUser plain;
-            Start();
-            Store::SetInt("Coin", 2);
-            Store::Flush();
-            engine.reset();
+            SaveCoins(2);
         }
         EXPECT_TRUE(OnDisk(2));
         EXPECT_FALSE(exists(fresh));
@@ -325,10 +323,7 @@ TEST_F(StoreTest, AFileLeftAtTheTemporaryNameIsMadeAfresh) {
     WriteFile(fresh, "left");
     {
         const AsPlainUser plain;
-        Start();
-        Store::SetInt("Coin", 3);
-        Store::Flush();
-        engine.reset();
+        SaveCoins(3);
     }
     EXPECT_TRUE(OnDisk(2));
     EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot write " + fresh.string() + " (")));
