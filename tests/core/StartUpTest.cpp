@@ -64,13 +64,25 @@ TEST_F(StartUpTest, ACounterThatIsStoredOutOfRangeIsBroughtBackIntoIt) {
     EXPECT_EQ(DataPlayer::coin, 999'999'999);
 }
 
-// The first run's values would go over the player's.
+// The first run's values would go over the player's. A mark too deep to keep is kept as a small one.
 TEST_F(StartUpTest, AFirstRunMarkOfAnOddTypeStillMarksTheFirstRunOver) {
-    Preset("FIRST_SIGNIN", Store::Foreign{"true"});
-    Preset("Coin", 500);
-    Launch();
-    EXPECT_FALSE(GameConfig::firstPlay);
-    EXPECT_EQ(DataPlayer::coin, 500);
+    const std::string tooDeep = std::string(17, '[') + std::string(17, ']');
+    for (const std::string& mark : {std::string("true"), std::string("[1]"), tooDeep}) {
+        SCOPED_TRACE(mark);
+        Wipe();
+        Preset("Coin", 500);
+        Preset("Alive", 9);
+        Preset("FIRST_SIGNIN", Store::Foreign{mark});
+        ForgetLines();
+        Launch();
+        EXPECT_FALSE(GameConfig::firstPlay);
+        EXPECT_EQ(DataPlayer::coin, 500);
+        EXPECT_EQ(LinesWith("1 value nested more than 16 deep was dropped"), mark == tooDeep);
+        Store::Flush();
+        Restart();
+        EXPECT_EQ(DataPlayer::coin, 500);
+        EXPECT_EQ(Store::GetInt("Alive"), 9);
+    }
 }
 
 TEST_F(StartUpTest, TheControlLayoutIsReadBackOrElseRestored) {

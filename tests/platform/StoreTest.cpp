@@ -144,7 +144,8 @@ TEST_F(StoreTest, AValueOfATypeNeverWrittenReadsAsAbsentAndCostsNothingElse) {
 }
 
 // Nothing that the game writes comes near it, and reading or writing a value far deeper would take the stack.
-TEST_F(StoreTest, AValueNestedTooDeeplyIsDroppedAndTheOthersKept) {
+// Its key still counts as there: the game may ask only that.
+TEST_F(StoreTest, AValueNestedTooDeeplyIsDroppedAndItsKeyKept) {
     const auto nested = [](int depth, std::string_view open, std::string_view close) {
         std::string text;
         for (int i = 0; i < depth; ++i) text += open;
@@ -152,30 +153,33 @@ TEST_F(StoreTest, AValueNestedTooDeeplyIsDroppedAndTheOthersKept) {
         for (int i = 0; i < depth; ++i) text += close;
         return text;
     };
-    const std::string deepest = nested(16, "[ ", " ]");
     WriteFile(prefs,
               fmt::format(R"({{"Coin": 1234, "Deep": {}, "Deeper": {}, "Deepest": {}, "Name": "Bram"}})",
-                          deepest, nested(17, "{\"a\": ", "}"), nested(100'000, "[", "]")));
+                          nested(16, "[ ", " ]"), nested(17, "{\"a\": ", "}"), nested(100'000, "[", "]")));
     // Such a value could end every start in a crash, so a process of its own tries first.
     ASSERT_EXIT((Start(), std::exit(Store::GetInt("Coin") == 1234 ? 0 : 1)), ExitedWithCode(0), "");
     Start();
     EXPECT_EQ(Store::GetInt("Coin"), 1234);
     EXPECT_EQ(Store::GetString("Name"), "Bram");
-    EXPECT_TRUE(Store::HasKey("Deep"));
-    EXPECT_FALSE(Store::HasKey("Deeper") || Store::HasKey("Deepest"));
-    EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr(prefs.string()), HasSubstr("2 of its values"))));
+    const std::string deep = nested(16, "[", "]");
+    EXPECT_EQ(Store::JsonText(Store::Find("Deep").value()), deep);
+    for (const char* key : {"Deeper", "Deepest"}) {
+        EXPECT_TRUE(Store::HasKey(key)) << key;
+        EXPECT_EQ(Store::GetInt(key, 7), 7) << key;
+        EXPECT_EQ(Store::GetString(key, "none"), "none") << key;
+    }
+    EXPECT_THAT(logged, ElementsAre(AllOf(HasSubstr(prefs.string()),
+                                          HasSubstr(": 2 values nested more than 16 deep were dropped"))));
 
-    // Saved again and again, it keeps its size.
-    std::vector<uintmax_t> sizes;
+    // Saved again and again, it stays as it came, and what stands in for the others stays small.
     for (const int coins : {1300, 1400}) {
         Store::SetInt("Coin", coins);
         Store::Flush();
-        sizes.push_back(file_size(prefs));
+        EXPECT_EQ(ReadFile(prefs), fmt::format("{{\n  \"Coin\": {},\n  \"Deep\": {},\n  \"Deeper\": null,\n"
+                                               "  \"Deepest\": null,\n  \"Name\": \"Bram\"\n}}\n",
+                                               coins, deep));
     }
     engine.reset();
-    EXPECT_THAT(ReadFile(prefs), AllOf(HasSubstr("\"Deep\": " + nested(16, "[", "]") + ",\n"),
-                                       Not(HasSubstr("Deeper")), Not(HasSubstr("Deepest"))));
-    EXPECT_EQ(sizes[0], sizes[1]);
     EXPECT_THAT(logged, SizeIs(1));
 }
 

@@ -64,9 +64,11 @@ std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
     }
     if (!reading) return std::nullopt;
     if (reading->tooDeep > 0) {
-        Log::Warning(
-            fmt::format("{}: {} of its values nested more than {} deep were dropped; the rest is kept",
-                        file.string(), reading->tooDeep, SaveReading::kMaxDepth));
+        const bool one = reading->tooDeep == 1;
+        Log::Warning(fmt::format(
+            "{}: {} {} nested more than {} deep {} dropped, {} kept as {}; the rest is kept", file.string(),
+            reading->tooDeep, one ? "value" : "values", SaveReading::kMaxDepth, one ? "was" : "were",
+            one ? "its key" : "their keys", SaveReading::kInPlaceOfTooDeep));
     }
     return std::move(reading->values);
 }

@@ -85,7 +85,8 @@ private:
     }
     void Finish() {
         if (tooDeep) {
-            reading.values.erase(member);
+            // The key still counts as there, as the game may ask only whether it is.
+            Keep(Store::Foreign{std::string(SaveReading::kInPlaceOfTooDeep)});
             ++reading.tooDeep;
         } else {
             Keep(Store::Foreign{std::move(foreign)});

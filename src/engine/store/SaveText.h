@@ -11,9 +11,11 @@
 struct SaveReading {
     /// No value that the game could need is nested this deep; a hostile one could take the stack.
     static constexpr int kMaxDepth = 16;
+    /// What such a value is kept as: small, and absent to the game.
+    static constexpr char kInPlaceOfTooDeep[] = "null";
 
     SaveFile::Values values;
-    int tooDeep = 0;  ///< Values dropped for being nested deeper than `kMaxDepth`.
+    int tooDeep = 0;  ///< Values kept as `kInPlaceOfTooDeep` for being nested deeper than `kMaxDepth`.
 };
 
 /// Nothing when the text is not a JSON object.
