@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <thread>
 
@@ -193,31 +194,53 @@ TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {
 
 TEST_F(StoreTest, AFolderWhereTheStoreKeepsItsCopiesHoldsUpNoSave) {
     for (const char* name : {"prefs.previous.json", "prefs.previous.json.tmp", "prefs.json.tmp"}) {
-        SCOPED_TRACE(name);
-        remove_all(folder);
-        SaveCoins(1);
-        const auto players = folder / name / "the player's";
-        WriteFile(players, "kept");
-        logged.clear();
-        Start();
-        for (const int coins : {2, 3}) {
-            Store::SetInt("Coin", coins);
-            Store::Flush();
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, empty ? "empty" : "with a file"));
+            remove_all(folder);
+            SaveCoins(1);
+            const auto players = folder / name / "the player's";
+            if (empty) {
+                create_directories(folder / name);
+            } else {
+                WriteFile(players, "kept");
+            }
+            logged.clear();
+            Start();
+            for (const int coins : {2, 3}) {
+                Store::SetInt("Coin", coins);
+                Store::Flush();
+            }
+            engine.reset();
+            EXPECT_TRUE(OnDisk(3));
+            EXPECT_THAT(logged, ElementsAre(HasSubstr((folder / name).string() + " ")));
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".tmp") << entry.path();
+            const auto setAside = folder / (name + std::string(".damaged"));
+            // Only a folder where the copy itself belongs stands in its way.
+            if (std::string_view(name).ends_with(".tmp")) {
+                EXPECT_THAT(ReadFile(folder / "prefs.previous.json"), HasSubstr("\"Coin\": 2"));
+                EXPECT_TRUE(is_directory(setAside));
+            }
+            if (!empty) {
+                EXPECT_EQ(ReadFile(exists(players) ? players : setAside / "the player's"), "kept");
+            }
         }
-        engine.reset();
-        EXPECT_TRUE(OnDisk(3));
-        EXPECT_THAT(logged, ElementsAre(HasSubstr(folder.string())));
-        for (const auto& entry : std::filesystem::directory_iterator(folder))
-            EXPECT_FALSE(entry.is_regular_file() && entry.path().extension() == ".tmp") << entry.path();
-        const auto setAside = folder / (name + std::string(".damaged")) / "the player's";
-        EXPECT_EQ(ReadFile(exists(players) ? players : setAside), "kept");
     }
 }
 
-/// Root reads any file whatever its mode; meanwhile this thread checks files as a plain user does.
+/// Root reads any file whatever its mode; meanwhile this thread checks files as a plain user does. Anyone
+/// else stays who they are.
 class AsPlainUser {
 public:
     static constexpr uid_t kNobody = 65534;
+
+    static bool CanBeAnother() { return geteuid() == 0; }
+    /// Makes a file the plain user's own.
+    static void Give(const std::filesystem::path& file) {
+        if (CanBeAnother()) {
+            ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0) << file;
+        }
+    }
 
     AsPlainUser() : before(setfsuid(kNobody)) {}
     ~AsPlainUser() { setfsuid(before); }
@@ -225,6 +248,11 @@ public:
 private:
     int before;
 };
+
+/// A row whose case only root can make.
+void SkipRow(std::string_view row) {
+    std::cout << "skipped \"" << row << "\": only root can leave a file of another user here\n";
+}
 
 TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsAndStopsTheStart) {
     using std::filesystem::perms;
@@ -287,24 +315,29 @@ TEST_F(StoreTest, AFileLeftAtTheTemporaryNameIsMadeAfresh) {
     const auto fresh = folder / "prefs.json.tmp", notes = temporary.Path() / "notes.txt";
     const struct {
         const char* what;
+        bool ofAnother;
         std::function<void()> leave;
     } leftovers[] = {
-        {"of another user", [&] { WriteFile(fresh, "left"); }},
-        {"read-only",
+        {"of another user", true, [&] { WriteFile(fresh, "left"); }},
+        {"read-only", false,
          [&] {
              WriteFile(fresh, "left");
-             ASSERT_EQ(chown(fresh.c_str(), AsPlainUser::kNobody, AsPlainUser::kNobody), 0);
+             AsPlainUser::Give(fresh);
              permissions(fresh, perms::owner_read | perms::group_read | perms::others_read);
          }},
-        {"a link to the player's notes",
+        {"a link to the player's notes", false,
          [&] {
-             ASSERT_EQ(chown(notes.c_str(), AsPlainUser::kNobody, AsPlainUser::kNobody), 0);
+             AsPlainUser::Give(notes);
              create_hard_link(notes, fresh);
          }},
     };
     permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
     for (const auto& leftover : leftovers) {
         SCOPED_TRACE(leftover.what);
+        if (leftover.ofAnother && !AsPlainUser::CanBeAnother()) {
+            SkipRow(leftover.what);
+            continue;
+        }
         remove_all(folder);
         SaveCoins(1);
         WriteFile(notes, "my notes");
@@ -323,14 +356,56 @@ TEST_F(StoreTest, AFileLeftAtTheTemporaryNameIsMadeAfresh) {
     }
 
     // Where it cannot be removed, the line says so.
-    permissions(folder, perms::owner_all | perms::group_exec | perms::others_exec);
     WriteFile(fresh, "left");
+    const perms readOnly = perms::owner_read | perms::owner_exec | perms::group_read | perms::group_exec |
+                           perms::others_read | perms::others_exec;
+    permissions(folder, readOnly);
+    logged.clear();
     {
         const AsPlainUser plain;
         SaveCoins(3);
     }
+    permissions(folder, perms::all);
     EXPECT_TRUE(OnDisk(2));
     EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot write " + fresh.string() + " (")));
+}
+
+// Where the folder is shared and sticky, what another user left stands fast; the line names it.
+TEST_F(StoreTest, AFileOfAnotherUserThatStandsFastIsNamed) {
+    if (!AsPlainUser::CanBeAnother()) GTEST_SKIP() << "only root can leave a file of another user here";
+    using std::filesystem::perms;
+    permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
+    const struct {
+        const char* name;
+        std::string line;
+        int onDisk;
+    } rows[] = {
+        {"prefs.previous.json.tmp",
+         "cannot keep a previous save: " + (folder / "prefs.previous.json.tmp").string(), 3},
+        {"prefs.json", "cannot write " + prefs.string(), 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        remove_all(folder);
+        create_directories(folder);
+        permissions(folder, perms::all | perms::sticky_bit);
+        {
+            const AsPlainUser plain;
+            SaveCoins(1);
+        }
+        // Root's copy of what stands there, or a file of root's own.
+        const auto roots = folder / row.name;
+        const std::string text = exists(roots) ? ReadFile(roots) : "left";
+        remove(roots);
+        WriteFile(roots, text);
+        logged.clear();
+        {
+            const AsPlainUser plain;
+            SaveCoins(3);
+        }
+        EXPECT_TRUE(OnDisk(row.onDisk));
+        EXPECT_THAT(logged, ElementsAre(HasSubstr(row.line + " (")));
+    }
 }
 
 TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {

@@ -53,6 +53,17 @@ void SetAside(const fs::path& file) {
         fmt::format("{} is damaged; it was set aside as {}", file.string(), aside.filename().string()));
 }
 
+/// A plain file at a temporary name is what an interrupted save left. Anything else there may be the
+/// player's: set aside, not removed. Throws, naming the file, when it cannot be cleared.
+void ClearLeftover(const fs::path& temporary) {
+    if (!Exists(temporary)) return;
+    if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(temporary, ignored))) {
+        fs::remove(temporary);
+    } else {
+        SetAside(temporary);
+    }
+}
+
 std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
     if (!Exists(file)) return std::nullopt;
     auto reading = Parse(file);
@@ -138,15 +149,7 @@ bool SaveFile::Write(const Values& values) {
 void SaveFile::Replace(const std::string& text) {
     fs::create_directories(folder);
     const fs::path fresh = current.string() + ".tmp";
-    if (Exists(fresh)) {
-        // A plain file there is what an interrupted save left. Anything else may be the player's: set aside,
-        // not removed.
-        if (std::error_code ignored; fs::is_regular_file(fs::symlink_status(fresh, ignored))) {
-            fs::remove(fresh);
-        } else {
-            SetAside(fresh);
-        }
-    }
+    ClearLeftover(fresh);
     WriteDurably(fresh, text);
     if (Parse(current)) {
         KeepAsPrevious();
@@ -161,21 +164,25 @@ void SaveFile::Replace(const std::string& text) {
 
 void SaveFile::KeepAsPrevious() {
     const fs::path kept = previous.string() + ".tmp";
+    bool made = false;
     try {
+        ClearLeftover(kept);
+        made = true;
         // A second name rather than a rename, so that there is no moment without a prefs.json.
-        fs::remove(kept);
         std::error_code noLinks;
         fs::create_hard_link(current, kept, noLinks);
         if (noLinks) fs::copy_file(current, kept);
-        fs::rename(kept, previous);
+        std::error_code renaming;
+        fs::rename(kept, previous, renaming);
+        if (renaming) throw fs::filesystem_error("cannot keep", previous, renaming);
         keepingFails = false;
     } catch (const fs::filesystem_error& error) {
         std::error_code ignored;
-        fs::remove(kept, ignored);
+        if (made) fs::remove(kept, ignored);
         // The newest progress matters more than the copy before it.
         if (!keepingFails) {
-            Log::Warning(fmt::format("cannot keep {} ({}); the save goes on without it", previous.string(),
-                                     error.code().message()));
+            Log::Warning(fmt::format("cannot keep a previous save: {} ({}); the save goes on without it",
+                                     error.path1().string(), error.code().message()));
         }
         keepingFails = true;
     }
