@@ -1,4 +1,5 @@
 #include <csignal>
+#include <map>
 #include <sstream>
 
 #include "playtest/Commands.h"
@@ -127,6 +128,39 @@ TEST(Program, ASaveThatCannotBeReadStopsTheGameInOneLine) {
         EXPECT_THAT(game.Errors(), MatchesRegex("cannot read [^\n]*prefs.json[^\n]*\n"));
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.Path()), {}), 2);
     }
+}
+
+// A second start, by a double click say, must not write over what the first one saves.
+TEST(Program, ASecondCopyOnTheSameFolderStopsInOneLineHavingWrittenNothing) {
+    const TemporaryFolder data;
+    const auto contents = [&] {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
+            files[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
+        return files;
+    };
+    Process first({Process::Built("playtest"), "--data", data.Path()});
+    first.Send("step 120\n");
+    ASSERT_TRUE(Eventually([&] { return first.Output().ends_with('\n'); }));
+    const auto before = contents();
+    ASSERT_TRUE(before.contains(data.Path() / "prefs.json"));
+    for (const char* program : {"playtest", "bramblehop"}) {
+        SCOPED_TRACE(program);
+        Process second({Process::Built(program), "--data", data.Path()});
+        second.Send("step 120\n");
+        EXPECT_EQ(second.Wait(), 1);
+        EXPECT_THAT(second.Errors(), MatchesRegex("the data folder " + data.Path().string() +
+                                                  " is in use by another copy of the game[^\n]*\n"));
+        EXPECT_EQ(contents(), before);
+    }
+
+    // The system lets go with the process, however it ends.
+    first.Signal(SIGKILL);
+    EXPECT_EQ(first.Wait(), -SIGKILL);
+    Process again({Process::Built("playtest"), "--data", data.Path()});
+    again.Send("step 1\n");
+    EXPECT_EQ(again.Wait(), 0);
+    EXPECT_THAT(again.Errors(), Not(HasSubstr("in use")));
 }
 
 TEST(Program, TheGameIsPlayedInItsWindowWithoutASoundDevice) {

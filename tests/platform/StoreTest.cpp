@@ -432,6 +432,65 @@ TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
     }
 }
 
+// Two copies would each write their own values over the other's.
+TEST_F(StoreTest, OneProcessAtATimeHoldsTheFolder) {
+    SaveCoins(1);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        Start();
+        Store::SetInt("Coin", 2);
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    close(ready[0]);
+    close(ready[1]);
+    const std::string before = ReadFile(prefs);
+    Start();
+    EXPECT_THAT([] { Store::GetInt("Coin"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("the data folder " + folder.string() +
+                                                            " is in use by another copy of the game")));
+    engine.reset();
+    EXPECT_EQ(ReadFile(prefs), before);
+
+    // A killed process holds nothing.
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    Start();
+    EXPECT_EQ(Store::GetInt("Coin"), 1);
+    EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeLockedIsSaidSoAndUsedAllTheSame) {
+    using std::filesystem::perms;
+    permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
+    create_directories(folder);
+    permissions(folder, perms::all);
+    {
+        const AsPlainUser plain;
+        SaveCoins(1);
+    }
+    // Without the right to read it, the folder cannot be opened to be locked.
+    const perms writeOnly = perms::owner_write | perms::owner_exec | perms::group_write | perms::group_exec |
+                            perms::others_write | perms::others_exec;
+    permissions(folder, writeOnly);
+    {
+        const AsPlainUser plain;
+        Start();
+        EXPECT_EQ(Store::GetInt("Coin"), 1);
+        Store::SetInt("Coin", 2);
+        engine.reset();
+    }
+    permissions(folder, perms::all);
+    EXPECT_TRUE(OnDisk(2));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("the data folder " + folder.string() +
+                                              " cannot be locked (Permission denied); nothing keeps")));
+}
+
 TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldSaveOrTheNew) {
     const auto padding = [](int count) { return std::string(20'000, char('a' + count % 26)); };
     Random random(1);

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/Engine.h"
+#include "engine/store/FolderLock.h"
 #include "engine/store/SaveFile.h"
 
 namespace {
@@ -15,6 +16,7 @@ public:
     StoreSystem() : System(Phase::Output) {
         const std::filesystem::path& folder = Engine::Current().options.dataFolder;
         if (folder.empty()) return;
+        lock.emplace(folder);
         values = file.emplace(folder).Read();
         if (file->Recovered()) MarkChanged();
     }
@@ -67,6 +69,7 @@ private:
     }
 
     SaveFile::Values values;
+    std::optional<FolderLock> lock;  // Before the file, so that it is let go only after the last write.
     std::optional<SaveFile> file;
     std::optional<int64_t> dueTick;  // Set while there are changes that no write has taken.
     std::future<bool> writing;
