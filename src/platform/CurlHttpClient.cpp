@@ -5,10 +5,12 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
-#include <filesystem>
 #include <mutex>
+#include <optional>
+#include <system_error>
 
 #include "engine/Engine.h"
+#include "engine/base/PlainFile.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ size_t Receive(char* bytes, size_t /*size*/, size_t count, void* target) {
 }
 
 void Configure(CURL* request, const Settings& settings) {
-    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(request, CURLOPT_PROTOCOLS_STR, "http,https");
     // A server must not be able to point us at a local file, or away from a checked connection.
     curl_easy_setopt(request, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(request, CURLOPT_FOLLOWLOCATION, 1L);
@@ -63,25 +65,32 @@ CURLcode Perform(CURL* request, const Settings& settings) {
     return code;
 }
 
-/// Opening a named pipe or a device could wait for good, past any time limit, so a file must be a plain one.
-bool NamesNoPlainFile(const std::string& url) {
+/// A file is read here rather than by curl, which would open a named pipe or a device and wait on it past any
+/// time limit. Nothing when the URL is not a file's.
+std::optional<HttpResult> FetchFile(const std::string& url) {
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
     // What curl cannot take apart, it refuses itself.
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return false;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
     char *scheme = nullptr, *path = nullptr;
     curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0);
     const bool isFile = scheme && std::string_view(scheme) == "file";
     curl_free(scheme);
-    if (!isFile) return false;
-    const bool found = curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK;
-    std::error_code ignored;
-    const bool plain = found && std::filesystem::is_regular_file(path, ignored);
+    if (!isFile) return std::nullopt;
+    if (curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) return std::nullopt;
+    const std::string file = path;
     curl_free(path);
-    return !plain;
+    try {
+        auto text = ReadPlainFile(file, CurlHttpClient::kMaxBytes + 1);
+        if (!text) return HttpResult{.failure = url + " names no regular file"};
+        if (text->size() > CurlHttpClient::kMaxBytes) return HttpResult{.failure = "the answer is too long"};
+        return HttpResult{.body = std::move(*text)};
+    } catch (const std::system_error& error) {
+        return HttpResult{.failure = error.what()};
+    }
 }
 
 HttpResult Fetch(const std::string& url, const Settings& settings) {
-    if (NamesNoPlainFile(url)) return {.failure = url + " names no regular file"};
+    if (auto read = FetchFile(url)) return std::move(*read);
     HttpResult result;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
     Configure(request.get(), settings);

@@ -192,6 +192,31 @@ TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {
     EXPECT_EQ(ReadFile(folder / "prefs.previous.json.damaged"), "junk");
 }
 
+// Opening a named pipe with nobody at its other end would wait for good, and a device can be read for ever.
+TEST_F(StoreTest, APipeOrADeviceAtTheSavesNameIsSetAsideWithoutWaitingOnIt) {
+    const std::pair<const char*, std::function<void()>> ways[]{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(prefs.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { create_symlink("/dev/zero", prefs); }},
+    };
+    for (const auto& [what, put] : ways) {
+        SCOPED_TRACE(what);
+        remove_all(folder);
+        SaveCoins(1);
+        SaveCoins(2);
+        remove(prefs);
+        put();
+        const auto status = symlink_status(prefs).type();
+        // Should the start wait on it after all, the alarm ends the process of its own that tries first.
+        ASSERT_EXIT((alarm(5), Start(), std::exit(Store::GetInt("Coin") == 1 ? 0 : 1)), ExitedWithCode(0),
+                    "");
+        EXPECT_FALSE(exists(symlink_status(prefs)));
+        EXPECT_EQ(symlink_status(folder / "prefs.json.damaged").type(), status);
+        Start();
+        EXPECT_EQ(Store::GetInt("Coin"), 1);
+        engine.reset();
+    }
+}
+
 TEST_F(StoreTest, AFolderWhereTheStoreKeepsItsCopiesHoldsUpNoSave) {
     for (const char* name : {"prefs.previous.json", "prefs.previous.json.tmp", "prefs.json.tmp"}) {
         for (const bool empty : {false, true}) {

@@ -176,26 +176,50 @@ TEST_F(RemoteConfigTest, AFailedFetchChangesNothing) {
 }
 
 // Opening a named pipe with nobody at its other end would wait for good, holding up every tick that waits for
-// it.
+// it. What the URL names once decoded, links followed, is what is opened and checked.
 TEST_F(RemoteConfigTest, AFileUrlThatNamesNoPlainFileIsAFailedFetch) {
     const TemporaryFolder folder;
     const auto pipe = folder.Path() / "pipe";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    // Should the fetch open the pipe after all, the test fails instead of hanging.
-    std::atomic<bool> done = false;
+    const std::string good = Values{{"JsonAds", kPlayAds}}.dump();
+    WriteFile(folder.Path() / "pi%70e", good);
+    WriteFile(folder.Path() / "a b", good);
+    create_symlink(pipe, folder.Path() / "to the pipe");
+    create_symlink(folder.Path() / "a b", folder.Path() / "to a b");
+    const std::string at = "file://" + folder.Path().string();
+    const std::pair<std::string, bool> urls[]{
+        {at + "/pipe", false},
+        {at + "/pi%70e", false},
+        {at + "/to%20the%20pipe", false},
+        {"file:///dev/zero", false},
+        {at, false},
+        {at + "/a%20b", true},
+        {at + "/to%20a%20b", true},
+    };
+    // Should a fetch wait on the pipe after all, this lets it go on, and the test fails instead of hanging.
+    std::atomic<bool> done = false, waited = false;
+    std::atomic rowStarted = std::chrono::steady_clock::now();
     std::thread unblocker([&] {
         while (!done) {
-            if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) close(end);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (std::chrono::steady_clock::now() - rowStarted.load() < std::chrono::seconds(3)) continue;
+            if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); end >= 0) {
+                waited = true;
+                close(end);
+            }
         }
     });
-    for (const std::string& path : {pipe.string(), std::string("/dev/zero"), folder.Path().string()}) {
-        SCOPED_TRACE(path);
+    for (const auto& [url, plain] : urls) {
+        SCOPED_TRACE(url);
         ForgetLines();
-        Start({"--remote-config", "file://" + path});
-        EXPECT_EQ(Records(), builtIn);
-        EXPECT_EQ(LinesWith("remote configuration: file://" + path + " names no regular file"), 1);
-        EXPECT_EQ(LinesWith("Fetch encountered an error."), 1);
+        rowStarted = std::chrono::steady_clock::now();
+        Start({"--remote-config", url});
+        EXPECT_FALSE(waited.exchange(false));
+        Values expected = builtIn;
+        if (plain) expected["ads"] = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0};
+        EXPECT_EQ(Records(), expected);
+        EXPECT_EQ(LinesWith("remote configuration: " + url + " names no regular file"), !plain);
+        EXPECT_EQ(LinesWith("Fetch encountered an error."), !plain);
     }
     done = true;
     unblocker.join();

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/base/PlainFile.h"
 #include "engine/store/SaveText.h"
 
 namespace fs = std::filesystem;
@@ -23,21 +24,6 @@ bool Exists(const fs::path& file) {
 }
 
 using OpenFile = std::unique_ptr<FILE, decltype([](FILE* open) { std::fclose(open); })>;
-
-/// The text of a plain file; nothing when something else stands at that name. Throws `std::system_error` when
-/// it cannot be read.
-std::optional<std::string> ReadPlainFile(const fs::path& file) {
-    if (std::error_code ignored; !fs::is_regular_file(file, ignored)) return std::nullopt;
-    const OpenFile in(std::fopen(file.c_str(), "rbe"));
-    std::string text;
-    char buffer[1 << 14];
-    for (size_t count; in && (count = std::fread(buffer, 1, sizeof buffer, in.get())) > 0;)
-        text.append(buffer, count);
-    if (!in || std::ferror(in.get())) {
-        throw std::system_error(errno, std::generic_category(), "cannot read " + file.string());
-    }
-    return text;
-}
 
 std::optional<SaveReading> Parse(const fs::path& file) {
     const auto text = ReadPlainFile(file);

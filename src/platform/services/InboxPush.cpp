@@ -3,11 +3,12 @@
 #include <dirent.h>
 #include <fmt/format.h>
 
-#include <fstream>
+#include <system_error>
 
 #include "engine/Engine.h"
 #include "engine/base/JsonNode.h"
 #include "engine/base/Log.h"
+#include "engine/base/PlainFile.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ struct PollTimer : System {
     Callback<> poll;
 };
 
-/// Just enough of a file for the parser to see that it is too long. A pipe or the like reads as empty.
+/// Just enough of a file for the parser to see that it is too long. A pipe or the like, or a file that cannot
+/// be read, reads as empty.
 std::string ReadStart(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(file, ignored)) return {};
-    std::string text(JsonNode::kMaxBytes + 1, '\0');
-    std::ifstream in(file, std::ios::binary);
-    text.resize(size_t(in.read(text.data(), std::ssize(text)).gcount()));
-    return text;
+    try {
+        return ReadPlainFile(file, JsonNode::kMaxBytes + 1).value_or("");
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 PushClient::Message ReadMessage(std::string_view text) {
