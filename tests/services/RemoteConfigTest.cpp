@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+#include <algorithm>
 #include <atomic>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -111,18 +113,18 @@ TEST_F(RemoteConfigTest, ANegativeGiftDelayOrDayRefusesItsWholeRecord) {
         EXPECT_EQ(LinesWith(key + " is ignored"), 1);
     }
 
-    // The rules give these a meaning: a chance that is always or never, an interstitial after any level, a
-    // reminder window that reaches 23:00.
-    StartWith(
-        Values{{"JsonRate", R"({"MenuRate":{"percentShowPopupRateOnMapScene":150,"rateLevelStartOnGameWin":-2,
-                                      "ratePercentOnGameWin":-5}})"},
-               {"JsonAds", R"({"MenuAds":{"levelAdsDefault":-2147483648,"playAdsPercent":1000}})"},
-               {"JsonNotification", R"({"MenuNotification":{"notificationStartTime":22,
-                                              "notificationEndTime":24}})"},
-               {"JsonDailyRewards", days(R"({"value":0,"sort":"coins"})")}}
-            .dump());
-    EXPECT_EQ(Records(), Values::parse(R"({"rate":[150,0,0,-2,-5], "ads":[-2147483648,0,0,0,1000,0,0,0,0,0],
-                                           "notification":[0,22,24], "days":[[5,"coins"],[0,"coins"]]})"));
+    // The rules give these a meaning: a chance that is always or never, a rate prompt or an interstitial
+    // after any level, a reminder hour that counts back from midnight.
+    StartWith(Values{
+        {"JsonRate", R"({"MenuRate":{"percentShowPopupRateOnMapScene":150,"rateLevelDefaultOnGameWin":-1,
+                                      "rateLevelStartOnGameWin":-2,"ratePercentOnGameWin":-5}})"},
+        {"JsonAds", R"({"MenuAds":{"levelAdsDefault":-2147483648,"playAdsPercent":1000}})"},
+        {"JsonNotification", R"({"MenuNotification":{"notificationStartTime":-3,
+                                              "notificationEndTime":-1}})"},
+        {"JsonDailyRewards", days(R"({"value":0,"sort":"coins"})")}}
+                  .dump());
+    EXPECT_EQ(Records(), Values::parse(R"({"rate":[150,0,-1,-2,-5], "ads":[-2147483648,0,0,0,1000,0,0,0,0,0],
+                                           "notification":[0,-3,-1], "days":[[5,"coins"],[0,"coins"]]})"));
     EXPECT_EQ(LinesWith("is ignored"), 0);
 }
 
@@ -140,12 +142,19 @@ TEST_F(RemoteConfigTest, TheBuiltInFileIsReadByTheSameRule) {
                   .percentNotification.notificationEndTime,
               24);
     EXPECT_EQ(readWith("playAdsPercent = 0", "playAdsPercent = 150").percentAds.playAdsPercent, 150);
+    EXPECT_EQ(readWith("rateLevelDefaultOnGameWin = 7", "rateLevelDefaultOnGameWin = -7")
+                  .percentRate.rateLevelDefaultOnGameWin,
+              -7);
+    // The error names the value's own line, not its table's.
     for (const auto& [from, to] :
-         {std::pair{"value = 300", "value = -300"},
+         {std::pair<std::string, std::string>{"value = 300", "value = -300"},
           {"timeDelayShowPopupRateOnMapScene = 2", "timeDelayShowPopupRateOnMapScene = -2"},
           {"notificationWaitTime = 1", "notificationWaitTime = -1"}}) {
+        const std::string name = from.substr(0, from.find(' '));
+        const auto line = 1 + std::ranges::count(shipped.substr(0, shipped.find(from)), '\n');
         EXPECT_THAT([&] { readWith(from, to); },
-                    testing::ThrowsMessage<InputError>(testing::HasSubstr("GameConfig.toml:")))
+                    testing::ThrowsMessage<InputError>(testing::EndsWith(
+                        fmt::format("GameConfig.toml:{}: {} may not be below 0", line, name))))
             << to;
     }
 }
