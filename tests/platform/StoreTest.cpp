@@ -47,6 +47,31 @@ protected:
         return ReadFile(prefs).find(fmt::format("\"Coin\": {}", coins)) != std::string::npos;
     }
 
+    /// Another process on the same folder: a fork that starts a store of its own and runs `work`, which
+    /// reports through the descriptor it is given. This side reads those reports from `reports`.
+    struct Child {
+        pid_t id;
+        int reports;
+    };
+    Child StartChild(const std::function<void(int report)>& work) {
+        int channel[2];
+        if (pipe(channel) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        const pid_t id = fork();
+        if (id < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (id == 0) {
+            close(channel[0]);
+            Start();
+            work(channel[1]);
+            _exit(0);
+        }
+        close(channel[1]);
+        return {id, channel[0]};
+    }
+    static void Kill(const Child& child) {
+        kill(child.id, SIGKILL);
+        waitpid(child.id, nullptr, 0);
+    }
+
     TemporaryFolder temporary;
     std::filesystem::path folder = temporary.Path() / "data", prefs = folder / "prefs.json";
     std::vector<std::string> logged;
@@ -460,20 +485,14 @@ TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
 // Two copies would each write their own values over the other's.
 TEST_F(StoreTest, OneProcessAtATimeHoldsTheFolder) {
     SaveCoins(1);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    const pid_t holder = fork();
-    ASSERT_GE(holder, 0);
-    if (holder == 0) {
-        Start();
+    const Child holder = StartChild([](int report) {
         Store::SetInt("Coin", 2);
-        if (write(ready[1], "!", 1) != 1) _exit(1);
+        if (write(report, "!", 1) != 1) _exit(1);
         pause();
-    }
-    char signal = 0;
-    ASSERT_EQ(read(ready[0], &signal, 1), 1);
-    close(ready[0]);
-    close(ready[1]);
+    });
+    char started = 0;
+    ASSERT_EQ(read(holder.reports, &started, 1), 1);
+    close(holder.reports);
     const std::string before = ReadFile(prefs);
     Start();
     EXPECT_THAT([] { Store::GetInt("Coin"); },
@@ -483,8 +502,7 @@ TEST_F(StoreTest, OneProcessAtATimeHoldsTheFolder) {
     EXPECT_EQ(ReadFile(prefs), before);
 
     // A killed process holds nothing.
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
+    Kill(holder);
     Start();
     EXPECT_EQ(Store::GetInt("Coin"), 1);
     EXPECT_THAT(logged, IsEmpty());
@@ -520,29 +538,22 @@ TEST_F(StoreTest, AWriterKilledAtAnyMomentLeavesTheOldSaveOrTheNew) {
     const auto padding = [](int count) { return std::string(20'000, char('a' + count % 26)); };
     Random random(1);
     for (int round = 0; round < 200; ++round) {
-        int acknowledgements[2];
-        ASSERT_EQ(pipe(acknowledgements), 0);
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            Start();
+        const Child writer = StartChild([&](int report) {
             for (int count = Store::GetInt("Coin") + 1;; ++count) {
                 Store::SetInt("Coin", count);
                 Store::SetString("Padding", padding(count));
                 Store::Flush();
-                if (write(acknowledgements[1], &count, sizeof count) < 0) _exit(1);
+                if (write(report, &count, sizeof count) < 0) _exit(1);
             }
-        }
-        close(acknowledgements[1]);
+        });
         int saved = 0;
-        const auto acknowledged = [&] { return read(acknowledgements[0], &saved, sizeof saved) > 0; };
+        const auto acknowledged = [&] { return read(writer.reports, &saved, sizeof saved) > 0; };
         EXPECT_TRUE(acknowledged());
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 5000)));
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
+        Kill(writer);
         while (acknowledged()) {
         }
-        close(acknowledgements[0]);
+        close(writer.reports);
 
         Start();
         const int count = Store::GetInt("Coin");
