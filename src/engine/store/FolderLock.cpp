@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -17,11 +16,12 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         return;
     }
     // The folder itself, so that nothing is added to it and no file at any name can stand in the way.
-    descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;
+    Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened && flock(opened.Get(), LOCK_EX | LOCK_NB) == 0) {
+        held = std::move(opened);
+        return;
+    }
     const int error = errno;
-    if (descriptor >= 0) close(descriptor);
-    descriptor = -1;
     if (error == EWOULDBLOCK) {
         throw std::runtime_error(
             fmt::format("the data folder {} is in use by another copy of the game; close that one first",
@@ -30,8 +30,4 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     Log::Warning(
         fmt::format("the data folder {} cannot be locked ({}); nothing keeps another copy of the game off it",
                     folder.string(), std::strerror(error)));
-}
-
-FolderLock::~FolderLock() {
-    if (descriptor >= 0) close(descriptor);
 }

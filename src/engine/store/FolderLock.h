@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "engine/base/Descriptor.h"
+
 /// Two copies on one folder would each write their own values over the other's. The lock is the system's
 /// and goes with the process, so a crash or a kill leaves nothing to clean up.
 class FolderLock {
@@ -10,10 +12,7 @@ public:
     /// Throws `std::runtime_error` when another process holds the folder. Where it cannot be locked, says so
     /// and goes on without.
     explicit FolderLock(const std::filesystem::path& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int descriptor = -1;
+    Descriptor held;
 };

@@ -4,12 +4,12 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 
+#include "engine/base/Descriptor.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlainFile.h"
 #include "engine/store/SaveText.h"
@@ -22,8 +22,6 @@ bool Exists(const fs::path& file) {
     std::error_code ignored;
     return fs::exists(fs::symlink_status(file, ignored));
 }
-
-using OpenFile = std::unique_ptr<FILE, decltype([](FILE* open) { std::fclose(open); })>;
 
 std::optional<SaveReading> Parse(const fs::path& file) {
     const auto text = ReadPlainFile(file);
@@ -75,27 +73,22 @@ std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
 }
 
 /// A file of its own, made afresh, so that nothing that stood at that name has a say in it.
-void WriteDurably(const fs::path& file, const std::string& text) {
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) FailToWrite(file);
-    const OpenFile out(fdopen(descriptor, "w"));
-    if (!out) {
-        const int error = errno;
-        close(descriptor);
-        FailToWrite(file, error);
+void WriteDurably(const fs::path& file, std::string_view text) {
+    const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (!out) FailToWrite(file);
+    while (!text.empty()) {
+        const ssize_t count = write(out.Get(), text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) FailToWrite(file, count < 0 ? errno : ENOSPC);
+        text.remove_prefix(size_t(count));
     }
-    if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size() || std::fflush(out.get()) != 0 ||
-        fsync(descriptor) != 0) {
-        FailToWrite(file);
-    }
+    if (fsync(out.Get()) != 0) FailToWrite(file);
 }
 
 /// Makes the renames in a folder survive a power cut, where the file system allows it.
 void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+    const Descriptor opened(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened) fsync(opened.Get());
 }
 
 }  // namespace
