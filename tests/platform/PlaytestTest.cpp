@@ -163,6 +163,63 @@ TEST(Program, ASecondCopyOnTheSameFolderStopsInOneLineHavingWrittenNothing) {
     EXPECT_THAT(again.Errors(), Not(HasSubstr("in use")));
 }
 
+// The lock holds the folder that was there at the start. Deleted to start afresh, or moved away, while the
+// game runs, the path may name a folder that another copy has started on since.
+TEST(Program, AFolderDeletedOrMovedUnderTheGameIsNeverWrittenByTwoCopies) {
+    const auto contents = [](const std::filesystem::path& folder) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            files[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
+        return files;
+    };
+    const auto answered = [](const Process& game, long lines) {
+        return Eventually([&] { return std::ranges::count(game.Output(), '\n') == lines; });
+    };
+    const struct {
+        const char* how;
+        bool anotherCopy;
+    } rows[] = {{"deleted", true}, {"moved", true}, {"deleted", false}, {"moved", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{}, {}", row.how, row.anotherCopy ? "another copy started" : "no other"));
+        const TemporaryFolder temporary;
+        const auto folder = temporary.Path() / "data";
+        WriteFile(folder / "prefs.json", R"({"Coin": 1234, "FirstPlay": 2, "FIRST_SIGNIN": 1})");
+        Process first({Process::Built("playtest"), "--data", folder});
+        // Home, then the map, where the daily reward waits.
+        first.Send("step 300\ntap HomeScene.OnTapToPlay\nstep 400\n");
+        ASSERT_TRUE(answered(first, 3));
+        if (std::string_view(row.how) == "deleted") {
+            std::filesystem::remove_all(folder);
+        } else {
+            std::filesystem::rename(folder, temporary.Path() / "moved");
+        }
+        std::optional<Process> second;
+        std::map<std::string, std::string> seconds;
+        if (row.anotherCopy) {
+            second.emplace(std::vector<std::string>{Process::Built("playtest"), "--data", folder});
+            second->Send("step 120\n");
+            ASSERT_TRUE(answered(*second, 1));
+            seconds = contents(folder);
+        }
+
+        first.Send("tap DailyRewardPopUp.Reward\nstep 120\n");
+        ASSERT_TRUE(answered(first, 5));
+        EXPECT_THAT(first.Output(), AllOf(HasSubstr(R"("coin":1534)"), Not(HasSubstr("error"))));
+        EXPECT_EQ(first.Wait(), 0);
+        const std::string line = "the data folder " + folder.string() + " was taken over by another copy";
+        if (row.anotherCopy) {
+            EXPECT_THAT(first.Errors(), ContainsRegex("\n[^\n]*" + line + "[^\n]*\n"));
+            EXPECT_EQ(contents(folder), seconds);
+            EXPECT_EQ(second->Wait(), 0);
+            EXPECT_THAT(ReadFile(folder / "prefs.json"), Not(HasSubstr("1534")));
+        } else {
+            // Alone, the game makes the folder again and saves on.
+            EXPECT_THAT(first.Errors(), Not(HasSubstr(line)));
+            EXPECT_THAT(ReadFile(folder / "prefs.json"), HasSubstr(R"("Coin": 1534)"));
+        }
+    }
+}
+
 TEST(Program, TheGameIsPlayedInItsWindowWithoutASoundDevice) {
     const TemporaryFolder data;
     WriteFile(data.Path() / "level.toml", R"([[wave]]

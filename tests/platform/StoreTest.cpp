@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -14,6 +15,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/store/SaveFile.h"
 #include "platform/TemporaryFolder.h"
 #include "support/Files.h"
 #include "support/Process.h"
@@ -209,6 +211,50 @@ TEST_F(StoreTest, AValueNestedTooDeeplyIsDroppedAndItsKeyKept) {
     EXPECT_THAT(logged, SizeIs(1));
 }
 
+// Nothing bounded what was read: a sparse file of a few GB took as much memory, and a kernel file reads for
+// ever.
+TEST_F(StoreTest, ASaveFarLargerThanAnyTheGameWritesIsDamaged) {
+    const auto padded = [](uintmax_t size) {
+        std::string text = R"({"Coin": 5})";
+        return text + std::string(size - text.size(), ' ');
+    };
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        bool damaged;
+    } saves[] = {
+        {"at the bound", [&] { WriteFile(prefs, padded(SaveFile::kMaxBytes)); }, false},
+        {"one byte past it", [&] { WriteFile(prefs, padded(SaveFile::kMaxBytes + 1)); }, true},
+        {"sparse, 4 GB",
+         [&] {
+             WriteFile(prefs, "");
+             resize_file(prefs, uintmax_t{4} << 30);
+         },
+         true},
+        {"a link to a kernel file that reads for ever", [&] { create_symlink("/proc/self/pagemap", prefs); },
+         true},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.what);
+        remove_all(folder);
+        SaveCoins(1);
+        SaveCoins(2);
+        remove(prefs);
+        save.put();
+        logged.clear();
+        const auto startsAsItShould = [&] {
+            Start();
+            if (Store::GetInt("Coin") != (save.damaged ? 1 : 5)) return false;
+            if (!save.damaged) return logged.empty();
+            return Matches(ElementsAre(HasSubstr(prefs.string() + " is damaged"), HasSubstr("previous")))(
+                logged);
+        };
+        // Should the read go on after all, the alarm ends the process of its own that tries it.
+        ASSERT_EXIT((alarm(20), std::exit(startsAsItShould() ? 0 : 1)), ExitedWithCode(0), "");
+        EXPECT_EQ(exists(symlink_status(folder / "prefs.json.damaged")), save.damaged);
+    }
+}
+
 TEST_F(StoreTest, WithNoGoodSaveLeftTheGameStartsAfresh) {
     create_directories(prefs / "a folder");
     WriteFile(folder / "prefs.previous.json", "junk");
@@ -329,6 +375,32 @@ TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsAndStopsTheStart) {
              permissions(prefs, perms::owner_read | perms::owner_write);
              return OnDisk(2);
          }},
+        // Neither is "no save", which would start afresh and write over it.
+        {"behind a folder that may not be entered",
+         [&] {
+             const auto closed = temporary.Path() / "closed";
+             create_directories(closed);
+             rename(prefs, closed / "prefs.json");
+             create_symlink(closed / "prefs.json", prefs);
+             permissions(closed, perms::none);
+             const AsPlainUser plain;
+             return !std::ifstream(prefs).is_open();
+         },
+         [&] {
+             permissions(temporary.Path() / "closed", perms::owner_all);
+             return read_symlink(prefs) == temporary.Path() / "closed/prefs.json" && OnDisk(2);
+         }},
+        {"in a folder that may be listed but not entered",
+         [&] {
+             AsPlainUser::Give(folder);
+             permissions(folder, perms::owner_read | perms::owner_write);
+             const AsPlainUser plain;
+             return !std::ifstream(prefs).is_open();
+         },
+         [&] {
+             permissions(folder, perms::owner_all);
+             return OnDisk(2);
+         }},
     };
     // So that only the file's own mode stands in a plain user's way.
     permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
@@ -340,6 +412,7 @@ TEST_F(StoreTest, ASaveThatCannotBeReadIsLeftAsItIsAndStopsTheStart) {
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
+        remove_all(temporary.Path() / "closed");
         remove_all(folder);
         SaveCoins(1);
         SaveCoins(2);
@@ -458,6 +531,53 @@ TEST_F(StoreTest, AFileOfAnotherUserThatStandsFastIsNamed) {
     }
 }
 
+/// Meanwhile this process may write files of at most that size, as on a disk that is almost full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limit{bytes, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, ignored);
+    }
+
+private:
+    rlimit before{};
+    void (*ignored)(int);
+};
+
+// A plain user gets no second name for root's prefs.json, so the previous save is a copy, which a full disk
+// can stop; the new save goes on.
+TEST_F(StoreTest, ACopyOfThePreviousSaveThatCannotBeMadeIsNamedWithItsReason) {
+    if (!AsPlainUser::CanBeAnother()) GTEST_SKIP() << "only root can leave a file of another user here";
+    if (ReadFile("/proc/sys/fs/protected_hardlinks") != "1\n") GTEST_SKIP() << "any file may be linked here";
+    using std::filesystem::perms;
+    permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
+    create_directories(folder);
+    permissions(folder, perms::all);
+    Start();
+    Store::SetString("Padding", std::string(20'000, 'a'));
+    engine.reset();
+    permissions(prefs, perms::group_read | perms::others_read, std::filesystem::perm_options::add);
+    logged.clear();
+    {
+        const AsPlainUser plain;
+        const FileSizeLimit almostFull(4096);
+        Start();
+        Store::SetString("Padding", "");
+        Store::SetInt("Coin", 2);
+        engine.reset();
+    }
+    EXPECT_TRUE(OnDisk(2));
+    const auto kept = folder / "prefs.previous.json.tmp";
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("cannot keep a previous save: " + kept.string() +
+                                              " (File too large); the save goes on")));
+    EXPECT_FALSE(exists(kept));
+}
+
 TEST_F(StoreTest, AFailedWriteKeepsTheOldSaveAndIsTriedAgain) {
     for (const bool lockstep : {true, false}) {
         SaveCoins(1);
@@ -493,13 +613,17 @@ TEST_F(StoreTest, OneProcessAtATimeHoldsTheFolder) {
     char started = 0;
     ASSERT_EQ(read(holder.reports, &started, 1), 1);
     close(holder.reports);
-    const std::string before = ReadFile(prefs);
+    // Damaged under the first copy, it is the first copy's to deal with: the second one does not even look.
+    const std::string before = ReadFile(prefs), damaged = "{\"Coin\": 2";
+    WriteFile(prefs, damaged);
     Start();
     EXPECT_THAT([] { Store::GetInt("Coin"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("the data folder " + folder.string() +
                                                             " is in use by another copy of the game")));
     engine.reset();
-    EXPECT_EQ(ReadFile(prefs), before);
+    EXPECT_EQ(ReadFile(prefs), damaged);
+    EXPECT_FALSE(std::filesystem::exists(prefs.string() + ".damaged"));
+    WriteFile(prefs, before);
 
     // A killed process holds nothing.
     Kill(holder);

@@ -21,23 +21,26 @@ namespace {
 
 std::optional<std::string> ReadPlainFile(const std::filesystem::path& file, size_t maxBytes) {
     const Descriptor opened(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
     if (!opened) {
         const int error = errno;
-        // A link to nowhere is no plain file; a plain file that cannot be opened is a failure.
-        if (std::error_code ignored; !std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
+        // Nothing there, or a link to nowhere, is no plain file, and nor is a pipe or a device. A plain file
+        // that cannot be opened is a failure, and so is a path that may not be looked along.
+        if (stat(file.c_str(), &status) == 0 ? !S_ISREG(status.st_mode) : errno == ENOENT)
+            return std::nullopt;
         FailToRead(file, error);
     }
-    struct stat status {};
     if (fstat(opened.Get(), &status) != 0) FailToRead(file, errno);
     if (!S_ISREG(status.st_mode)) return std::nullopt;
 
     std::string text;
     char buffer[1 << 14];
     while (text.size() < maxBytes) {
-        const ssize_t count = read(opened.Get(), buffer, std::min(sizeof buffer, maxBytes - text.size()));
+        // Whole buffers, as some kernel files take nothing else, of which only what fits is kept.
+        const ssize_t count = read(opened.Get(), buffer, sizeof buffer);
         if (count == 0) break;
         if (count < 0 && errno != EINTR) FailToRead(file, errno);
-        if (count > 0) text.append(buffer, size_t(count));
+        if (count > 0) text.append(buffer, std::min(size_t(count), maxBytes - text.size()));
     }
     return text;
 }

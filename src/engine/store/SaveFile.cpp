@@ -18,13 +18,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// Anything at that name, a link to nowhere too. Throws where that cannot be told, as when a folder on the
+/// way may not be entered.
 bool Exists(const fs::path& file) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(file, ignored));
+    std::error_code unknown;
+    const fs::file_status status = fs::symlink_status(file, unknown);
+    if (status.type() == fs::file_type::not_found) return false;
+    if (unknown) throw std::system_error(unknown, "cannot read " + file.string());
+    return true;
+}
+
+/// The text of a save, or nothing when it cannot be one: not a plain file, or too long.
+std::optional<std::string> ReadSave(const fs::path& file) {
+    // The size may say so already, which spares reading a huge file.
+    if (std::error_code unknown; fs::file_size(file, unknown) > SaveFile::kMaxBytes && !unknown)
+        return std::nullopt;
+    auto text = ReadPlainFile(file, SaveFile::kMaxBytes + 1);
+    if (text && text->size() > SaveFile::kMaxBytes) return std::nullopt;
+    return text;
 }
 
 std::optional<SaveReading> Parse(const fs::path& file) {
-    const auto text = ReadPlainFile(file);
+    const auto text = ReadSave(file);
     return text ? ReadSaveText(*text) : std::nullopt;
 }
 
@@ -61,9 +76,9 @@ std::optional<SaveFile::Values> ParseOrSetAside(const fs::path& file) {
     if (reading->tooDeep > 0) {
         const bool one = reading->tooDeep == 1;
         Log::Warning(fmt::format(
-            "{}: {} {} nested more than {} deep {} dropped, {} kept as {}; the rest is kept", file.string(),
-            reading->tooDeep, one ? "value" : "values", SaveReading::kMaxDepth, one ? "was" : "were",
-            one ? "its key" : "their keys", SaveReading::kInPlaceOfTooDeep));
+            "{}: {} {} nested more than {} deep {} dropped, {} kept as {}; everything else is read as it is",
+            file.string(), reading->tooDeep, one ? "value" : "values", SaveReading::kMaxDepth,
+            one ? "was" : "were", one ? "its key" : "their keys", SaveReading::kInPlaceOfTooDeep));
     }
     return std::move(reading->values);
 }
@@ -130,8 +145,8 @@ void SaveFile::Replace(const std::string& text) {
     const fs::path fresh = current.string() + ".tmp";
     ClearLeftover(fresh);
     WriteDurably(fresh, text);
-    if (Parse(current)) {
-        KeepAsPrevious();
+    if (const auto text = ReadSave(current); text && ReadSaveText(*text)) {
+        KeepAsPrevious(*text);
     } else if (Exists(current)) {
         SetAside(current);
     }
@@ -141,23 +156,24 @@ void SaveFile::Replace(const std::string& text) {
     SyncFolder(folder);
 }
 
-void SaveFile::KeepAsPrevious() {
+void SaveFile::KeepAsPrevious(std::string_view text) {
     const fs::path kept = previous.string() + ".tmp";
-    bool made = false;
+    bool cleared = false;
     try {
         ClearLeftover(kept);
-        made = true;
-        // A second name rather than a rename, so that there is no moment without a prefs.json.
+        cleared = true;
+        // A second name rather than a rename, so that there is no moment without a prefs.json; a copy where
+        // the system will not give one, as to a file of another user's.
         std::error_code noLinks;
         fs::create_hard_link(current, kept, noLinks);
-        if (noLinks) fs::copy_file(current, kept);
+        if (noLinks) WriteDurably(kept, text);
         std::error_code renaming;
         fs::rename(kept, previous, renaming);
         if (renaming) throw fs::filesystem_error("cannot keep", previous, renaming);
         keepingFails = false;
     } catch (const fs::filesystem_error& error) {
         std::error_code ignored;
-        if (made) fs::remove(kept, ignored);
+        if (cleared) fs::remove(kept, ignored);
         // The newest progress matters more than the copy before it.
         if (!keepingFails) {
             Log::Warning(fmt::format("cannot keep a previous save: {} ({}); the save goes on without it",

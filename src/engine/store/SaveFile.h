@@ -1,9 +1,11 @@
 // The store's files in the data folder: prefs.json, the one before it, and any that were found damaged.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/store/Store.h"
 
@@ -11,6 +13,9 @@
 class SaveFile {
 public:
     using Values = std::map<std::string, Store::Value, std::less<>>;
+    /// Far above any save that the game writes, a few tens of KB, so that no file can take the memory or the
+    /// time of the start. A longer one is damaged.
+    static constexpr uintmax_t kMaxBytes = uintmax_t{8} << 20;
 
     explicit SaveFile(const std::filesystem::path& folder);
 
@@ -25,7 +30,7 @@ public:
 
 private:
     void Replace(const std::string& text);
-    void KeepAsPrevious();
+    void KeepAsPrevious(std::string_view text);
 
     std::filesystem::path folder, current, previous;
     bool recovered = false, failing = false, keepingFails = false;

@@ -85,7 +85,6 @@ private:
     }
     void Finish() {
         if (tooDeep) {
-            // The key still counts as there, as the game may ask only whether it is.
             Keep(Store::Foreign{std::string(SaveReading::kInPlaceOfTooDeep)});
             ++reading.tooDeep;
         } else {

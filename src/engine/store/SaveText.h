@@ -11,7 +11,8 @@
 struct SaveReading {
     /// No value that the game could need is nested this deep; a hostile one could take the stack.
     static constexpr int kMaxDepth = 16;
-    /// What such a value is kept as: small, and absent to the game.
+    /// What such a value is kept as: small. Like any value of a type that the game never writes, it reads as
+    /// absent, while its key still counts as there, as a first-run mark does by being there at all.
     static constexpr char kInPlaceOfTooDeep[] = "null";
 
     SaveFile::Values values;

@@ -42,7 +42,7 @@ public:
         if (writing.valid()) Collect();
         if (!dueTick) return;
         dueTick.reset();
-        if (!file->Write(values)) MarkChanged();
+        if (lock->Holds() && !file->Write(values)) MarkChanged();
     }
 
     void Tick() override {
@@ -53,6 +53,7 @@ public:
         if (!dueTick || Time::Tick() < *dueTick) return;
         if (Engine::Current().options.lockstep) return Flush();
         dueTick.reset();
+        if (!lock->Holds()) return;
         writing = std::async(std::launch::async, [this, snapshot = values] { return file->Write(snapshot); });
     }
 
@@ -69,7 +70,7 @@ private:
     }
 
     SaveFile::Values values;
-    std::optional<FolderLock> lock;  // Before the file, so that it is let go only after the last write.
+    std::optional<FolderLock> lock;
     std::optional<SaveFile> file;
     std::optional<int64_t> dueTick;  // Set while there are changes that no write has taken.
     std::future<bool> writing;
