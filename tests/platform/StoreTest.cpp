@@ -632,6 +632,38 @@ TEST_F(StoreTest, OneProcessAtATimeHoldsTheFolder) {
     EXPECT_THAT(logged, IsEmpty());
 }
 
+// The path may name another folder by the next write, one that another copy has started on meanwhile.
+TEST_F(StoreTest, AFolderDeletedOrMovedUnderTheStoreIsLeftToTheCopyThatHoldsTheOneThereNow) {
+    for (const bool lockstep : {true, false}) {
+        for (const bool moved : {false, true}) {
+            SCOPED_TRACE(
+                fmt::format("{}, {}", moved ? "moved" : "deleted", lockstep ? "lockstep" : "threads"));
+            remove_all(temporary.Path() / "away");
+            remove_all(folder);
+            SaveCoins(1);
+            Start(lockstep);
+            Store::SetInt("Coin", 2);
+            if (moved) {
+                rename(folder, temporary.Path() / "away");
+            } else {
+                remove_all(folder);
+            }
+            Process another({Process::Built("playtest"), "--data", folder});
+            another.Send("step 0\n");
+            ASSERT_TRUE(Eventually([&] { return another.Output().ends_with('\n'); }));
+            const std::string itsOwn = ReadFile(prefs);
+            logged.clear();
+            RunForASecond();
+            Store::SetInt("Coin", 3);
+            Store::Flush();
+            engine.reset();
+            EXPECT_EQ(ReadFile(prefs), itsOwn);
+            EXPECT_THAT(logged, ElementsAre(HasSubstr("the data folder " + folder.string() +
+                                                      " was taken over by another copy of the game")));
+        }
+    }
+}
+
 TEST_F(StoreTest, AFolderThatCannotBeLockedIsSaidSoAndUsedAllTheSame) {
     using std::filesystem::perms;
     permissions(temporary.Path(), perms::group_exec | perms::others_exec, std::filesystem::perm_options::add);
