@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/progress/DataPlayer.h"
 #include "engine/outside/Outside.h"
 #include "platform/services/FileAnalytics.h"
@@ -66,4 +69,13 @@ TEST_F(AnalyticsTest, FilesThatCannotBeWrittenCostOneLineEach) {
     std::filesystem::remove_all(File());
     SendLogEvent("KEPT");
     EXPECT_THAT(ReadFile(File()), HasSubstr("KEPT"));
+}
+
+// Opening a named pipe with nobody at its other end would wait for good.
+TEST_F(AnalyticsTest, APipeAtTheFilesNameIsAFileThatCannotBeWritten) {
+    ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+    // Should it wait after all, the alarm ends the process of its own that tries it.
+    ASSERT_EXIT((alarm(5), Start(), SendLogEvent("LOST"),
+                 std::exit(LinesWith("analytics: cannot write " + File().string()) == 1 ? 0 : 1)),
+                ExitedWithCode(0), "");
 }

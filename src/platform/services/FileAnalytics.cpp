@@ -1,5 +1,8 @@
 #include "platform/services/FileAnalytics.h"
 
+#include <fcntl.h>
+#include <sys/uio.h>
+
 #include "engine/Engine.h"
 #include "engine/base/DateText.h"
 #include "engine/base/Log.h"
@@ -42,18 +45,21 @@ bool FileAnalytics::ContinueSession(Device::LocalTime now) {
 }
 
 void FileAnalytics::Append(const std::string& line) {
-    if (!out.is_open()) Open();
+    if (!out) Open();
     if (size + line.size() >= kMaxBytes) {
-        out.close();
+        out = Descriptor();
         std::error_code error;
         std::filesystem::rename(file, file.parent_path() / "analytics.old.jsonl", error);
         if (!error) Open();
     }
-    out << line << '\n' << std::flush;
+    // One call, so that a line and its end are never apart.
+    char end[] = "\n";
+    iovec parts[]{{const_cast<char*>(line.data()), line.size()}, {end, 1}};
+    const bool written = out && writev(out.Get(), parts, int(std::size(parts))) == ssize_t(line.size() + 1);
     size += line.size() + 1;
 
-    const bool failedBefore = std::exchange(failing, !out);
-    if (failing) out.close();
+    const bool failedBefore = std::exchange(failing, !written);
+    if (failing) out = Descriptor();
     if (failing && !failedBefore) Log::Warning("analytics: cannot write " + file.string());
 }
 
@@ -62,5 +68,7 @@ void FileAnalytics::Open() {
     std::filesystem::create_directories(file.parent_path(), error);
     size = std::filesystem::file_size(file, error);
     if (error) size = 0;
-    out.open(file, std::ios::app);
+    // Nothing that the game starts, such as the opener of a link, may hold the file; and a pipe at its name
+    // must not hold up the game.
+    out = Descriptor(open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
 }

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 
+#include "engine/base/Descriptor.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/outside/AnalyticsClient.h"
 #include "engine/outside/Device.h"
@@ -36,7 +36,7 @@ private:
     std::chrono::seconds shortestSession{}, sessionTimeout{};
     Device::LocalTime sessionStart, lastEvent;
 
-    std::ofstream out;
+    Descriptor out;
     size_t size = 0;
     bool failing = false;
     JsonWriter json;
