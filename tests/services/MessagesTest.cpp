@@ -4,6 +4,7 @@
 #include "services/messages/CloudMessage.h"
 #include "services/messages/ProjectNotification.h"
 #include "services/messages/UpdateNotice.h"
+#include "support/BytesRead.h"
 #include "support/Files.h"
 #include "support/StartedGameTest.h"
 
@@ -71,6 +72,40 @@ TEST_F(MessagesTest, AMessageThatIsStillBeingWrittenIsWaitedFor) {
     }
     Step(kSecond);
     EXPECT_THAT(StoredNotice(), ElementsAre("3", "Slowly", "", ""));
+}
+
+// One that opens but fails to read, as on a failing disk, or one far longer than any message: neither ends
+// the game nor is read whole on the main thread, and the line says why it was set aside.
+TEST_F(MessagesTest, AFileThatCannotBeReadOrIsHugeIsRejectedWithItsReason) {
+    constexpr uintmax_t kHuge = uintmax_t{64} << 20;
+    const auto file = Inbox() / "news.json", rejected = Inbox() / "news.json.rejected";
+    const struct {
+        const char* what;
+        std::function<void()> put;
+        std::string line;
+    } rows[]{
+        {"a link to a file that cannot be read", [&] { create_symlink("/proc/self/mem", file); },
+         "cannot read " + file.string() + ": Input/output error"},
+        {"a huge file",
+         [&] {
+             WriteFile(file, R"({"version":"2"})");
+             resize_file(file, kHuge);
+         },
+         "too long"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ForgetLines();
+        row.put();
+        const size_t before = BytesRead();
+        Step(kSecond);
+        EXPECT_LT(BytesRead() - before, kHuge / 4);
+        EXPECT_EQ(LinesWith("inbox: news.json is rejected: " + row.line), 1);
+        EXPECT_FALSE(exists(symlink_status(file)));
+        EXPECT_TRUE(exists(symlink_status(rejected)));
+        EXPECT_THAT(StoredNotice(), Each(""));
+        remove(rejected);
+    }
 }
 
 TEST(UpdateNotice, OnlyWebAndStoreLinksAreKept) {

@@ -25,14 +25,9 @@ struct PollTimer : System {
     Callback<> poll;
 };
 
-/// Just enough of a file for the parser to see that it is too long. A pipe or the like, or a file that cannot
-/// be read, reads as empty.
+/// Just enough of a file for the parser to see that it is too long. A pipe or the like reads as empty.
 std::string ReadStart(const std::filesystem::path& file) {
-    try {
-        return ReadPlainFile(file, JsonNode::kMaxBytes + 1).value_or("");
-    } catch (const std::system_error&) {
-        return {};
-    }
+    return ReadPlainFile(file, JsonNode::kMaxBytes + 1).value_or("");
 }
 
 PushClient::Message ReadMessage(std::string_view text) {
@@ -80,16 +75,26 @@ std::vector<std::string> InboxPush::WaitingNames() const {
 
 void InboxPush::Take(const std::string& name) {
     const std::filesystem::path file = inbox / name;
-    const std::string text = ReadStart(file);
-    std::error_code error;
+    std::string text, refusal;
+    Message message;
+    // A file that cannot be read is no message either, and the line gives the read's own reason.
     try {
-        subscriber(ReadMessage(text));
+        text = ReadStart(file);
+        message = ReadMessage(text);
+    } catch (const std::system_error& failure) {
+        refusal = failure.what();
+    } catch (const JsonFault& fault) {
+        refusal = fault.what();
+    }
+    std::error_code error;
+    if (refusal.empty()) {
+        subscriber(message);
         std::filesystem::remove(file, error);
         if (error) Log::Warning(fmt::format("inbox: cannot remove {}", name));
-    } catch (const JsonFault& fault) {
+    } else {
         const auto [length, firstTry] = unfinished.try_emplace(name, text.size());
         if (std::exchange(length->second, text.size()) != text.size() || firstTry) return;
-        Log::Warning(fmt::format("inbox: {} is rejected: {}", name, fault.what()));
+        Log::Warning(fmt::format("inbox: {} is rejected: {}", name, refusal));
         std::filesystem::rename(file, inbox / (name + ".rejected"), error);
     }
     unfinished.erase(name);

@@ -7,7 +7,7 @@
 
 #include "engine/outside/PushClient.h"
 
-/// A file that is not an object of texts is renamed to *.rejected.
+/// A file that cannot be read, or is not an object of texts, is renamed to *.rejected.
 class InboxPush : public PushClient, public Tracked {
 public:
     /// With no folder there are no messages.
