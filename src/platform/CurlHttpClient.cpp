@@ -1,10 +1,12 @@
 #include "platform/CurlHttpClient.h"
 
 #include <curl/curl.h>
+#include <strings.h>
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <system_error>
@@ -68,17 +70,19 @@ CURLcode Perform(CURL* request, const Settings& settings) {
 /// A file is read here rather than by curl, which would open a named pipe or a device and wait on it past any
 /// time limit. Nothing when the URL is not a file's.
 std::optional<HttpResult> FetchFile(const std::string& url) {
+    // By its scheme alone, so that no file URL ever reaches curl, whatever curl would make of the rest.
+    if (strncasecmp(url.c_str(), "file:", std::strlen("file:")) != 0) return std::nullopt;
+    const HttpResult unusable{.failure = "the file name in " + url + " cannot be used"};
     const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    // What curl cannot take apart, it refuses itself.
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    char *scheme = nullptr, *path = nullptr;
-    curl_url_get(parts.get(), CURLUPART_SCHEME, &scheme, 0);
-    const bool isFile = scheme && std::string_view(scheme) == "file";
-    curl_free(scheme);
-    if (!isFile) return std::nullopt;
-    if (curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) return std::nullopt;
+    char* path = nullptr;
+    // Decoding refuses a %00 or a line break; a relative path would depend on where the game was started.
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_PATH, &path, CURLU_URLDECODE) != CURLUE_OK) {
+        return unusable;
+    }
     const std::string file = path;
     curl_free(path);
+    if (!file.starts_with('/')) return unusable;
     try {
         auto text = ReadPlainFile(file, CurlHttpClient::kMaxBytes + 1);
         if (!text) return HttpResult{.failure = url + " names no regular file"};

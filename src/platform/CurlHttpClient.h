@@ -1,4 +1,5 @@
-// HTTP, HTTPS and file requests through libcurl, each on a thread of its own.
+// HTTP and HTTPS requests through libcurl, and file requests read by the game itself, each on a thread of its
+// own.
 #pragma once
 
 #include <chrono>

@@ -11,8 +11,10 @@
 #include "core/config/GameConfig.h"
 #include "engine/assets/DataNode.h"
 #include "engine/base/InputError.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/TemporaryFolder.h"
 #include "services/LoopbackServer.h"
+#include "support/BytesRead.h"
 #include "support/Files.h"
 #include "support/StartedGameTest.h"
 
@@ -232,6 +234,73 @@ TEST_F(RemoteConfigTest, AFileUrlThatNamesNoPlainFileIsAFailedFetch) {
     }
     done = true;
     unblocker.join();
+}
+
+// Whatever curl would make of it, a file URL is read here or refused. Each row is fetched in a process of its
+// own, which the alarm ends should the fetch wait on a pipe after all, and where a crash fails only that row.
+TEST_F(RemoteConfigTest, AFileUrlThatCannotBeReadIsAFailedFetchAtOnce) {
+    const TemporaryFolder folder;
+    const std::string at = folder.Path().string();
+    for (const char* pipe : {"pipe", "ok\nname"}) ASSERT_EQ(mkfifo((folder.Path() / pipe).c_str(), 0600), 0);
+    const std::string good = Values{{"JsonAds", kPlayAds}}.dump();
+    WriteFile(folder.Path() / "ok\nname.json", good);
+    WriteFile(folder.Path() / "a.json", good);
+    const auto unusable = [](const std::string& url) {
+        return std::pair{url, "the file name in " + url + " cannot be used"};
+    };
+    // The URL, and the line of its failure: none where it is taken.
+    const std::pair<std::string, std::string> rows[]{
+        unusable("file://" + at + "/ok%0Aname"),
+        unusable("file://" + at + "/pipe%00"),
+        unusable("file://" + at + "/ok%0Aname.json"),
+        unusable("file://elsewhere" + at + "/a.json"),
+        unusable("file:a.json"),
+        unusable("file:"),
+        {"FILE://" + at + "/pipe", "FILE://" + at + "/pipe names no regular file"},
+        {"file:///proc/self/mem", "cannot read /proc/self/mem: Input/output error"},
+        {"File:" + at + "/a%2Ejson", ""},
+    };
+    Values taken = builtIn;
+    taken["ads"] = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0};
+    Quit();
+    for (const auto& [url, failure] : rows) {
+        SCOPED_TRACE(url);
+        const auto fetch = [&] {
+            alarm(5);
+            ForgetLines();
+            Start({"--remote-config", url});
+            const bool seen =
+                failure.empty() ? Records() == taken && LinesWith("remote configuration") == 0
+                                : Records() == builtIn && LinesWith("remote configuration: " + failure) == 1;
+            std::exit(seen ? 0 : 1);
+        };
+        EXPECT_EXIT(fetch(), testing::ExitedWithCode(0), "");
+    }
+}
+
+// A file may bring what an answer may, and one far longer is not read whole.
+TEST_F(RemoteConfigTest, AFileUrlBringsNoMoreThanAnAnswerMay) {
+    constexpr uintmax_t kHuge = uintmax_t{64} << 20;
+    const TemporaryFolder folder;
+    std::string most = Values{{"JsonAds", kPlayAds}}.dump();
+    most.resize(CurlHttpClient::kMaxBytes, ' ');
+    WriteFile(folder.Path() / "most.json", most);
+    WriteFile(folder.Path() / "more.json", most + ' ');
+    WriteFile(folder.Path() / "huge.json", most);
+    resize_file(folder.Path() / "huge.json", kHuge);
+    const std::pair<const char*, bool> files[]{
+        {"most.json", true}, {"more.json", false}, {"huge.json", false}};
+    for (const auto& [name, taken] : files) {
+        SCOPED_TRACE(name);
+        ForgetLines();
+        const size_t before = BytesRead();
+        Start({"--remote-config", "file://" + (folder.Path() / name).string()});
+        EXPECT_LT(BytesRead() - before, kHuge / 4);
+        Values expected = builtIn;
+        if (taken) expected["ads"] = {0, 0, 0, 0, 40, 0, 0, 0, 0, 0};
+        EXPECT_EQ(Records(), expected);
+        EXPECT_EQ(LinesWith("remote configuration: the answer is too long"), !taken);
+    }
 }
 
 TEST_F(RemoteConfigTest, TheShippedExampleTurnsInterstitialsOn) {
