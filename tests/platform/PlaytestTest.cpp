@@ -133,12 +133,7 @@ TEST(Program, ASaveThatCannotBeReadStopsTheGameInOneLine) {
 // A second start, by a double click say, must not write over what the first one saves.
 TEST(Program, ASecondCopyOnTheSameFolderStopsInOneLineHavingWrittenNothing) {
     const TemporaryFolder data;
-    const auto contents = [&] {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
-            files[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
-        return files;
-    };
+    const auto contents = [&] { return FolderContents(data.Path()); };
     Process first({Process::Built("playtest"), "--data", data.Path()});
     first.Send("step 120\n");
     ASSERT_TRUE(Eventually([&] { return first.Output().ends_with('\n'); }));
@@ -166,12 +161,6 @@ TEST(Program, ASecondCopyOnTheSameFolderStopsInOneLineHavingWrittenNothing) {
 // The lock holds the folder that was there at the start. Deleted to start afresh, or moved away, while the
 // game runs, the path may name a folder that another copy has started on since.
 TEST(Program, AFolderDeletedOrMovedUnderTheGameIsNeverWrittenByTwoCopies) {
-    const auto contents = [](const std::filesystem::path& folder) {
-        std::map<std::string, std::string> files;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-            files[entry.path()] = entry.is_regular_file() ? ReadFile(entry.path()) : "";
-        return files;
-    };
     const auto answered = [](const Process& game, long lines) {
         return Eventually([&] { return std::ranges::count(game.Output(), '\n') == lines; });
     };
@@ -199,7 +188,7 @@ TEST(Program, AFolderDeletedOrMovedUnderTheGameIsNeverWrittenByTwoCopies) {
             second.emplace(std::vector<std::string>{Process::Built("playtest"), "--data", folder});
             second->Send("step 120\n");
             ASSERT_TRUE(answered(*second, 1));
-            seconds = contents(folder);
+            seconds = FolderContents(folder);
         }
 
         first.Send("tap DailyRewardPopUp.Reward\nstep 120\n");
@@ -209,7 +198,7 @@ TEST(Program, AFolderDeletedOrMovedUnderTheGameIsNeverWrittenByTwoCopies) {
         const std::string line = "the data folder " + folder.string() + " was taken over by another copy";
         if (row.anotherCopy) {
             EXPECT_THAT(first.Errors(), ContainsRegex("\n[^\n]*" + line + "[^\n]*\n"));
-            EXPECT_EQ(contents(folder), seconds);
+            EXPECT_EQ(FolderContents(folder), seconds);
             EXPECT_EQ(second->Wait(), 0);
             EXPECT_THAT(ReadFile(folder / "prefs.json"), Not(HasSubstr("1534")));
         } else {

@@ -42,8 +42,10 @@ public:
         if (writing.valid()) Collect();
         if (!dueTick) return;
         dueTick.reset();
-        if (lock->Holds() && !file->Write(values)) MarkChanged();
+        if (MayWrite() && !file->Write(values)) MarkChanged();
     }
+
+    bool MayWrite() { return !lock || lock->Holds(); }
 
     void Tick() override {
         if (writing.valid()) {
@@ -53,7 +55,7 @@ public:
         if (!dueTick || Time::Tick() < *dueTick) return;
         if (Engine::Current().options.lockstep) return Flush();
         dueTick.reset();
-        if (!lock->Holds()) return;
+        if (!MayWrite()) return;
         writing = std::async(std::launch::async, [this, snapshot = values] { return file->Write(snapshot); });
     }
 
@@ -115,4 +117,8 @@ void Store::SetString(std::string_view key, std::string_view value) {
 
 void Store::Flush() {
     TheStore().Flush();
+}
+
+bool Store::MayWriteDataFolder() {
+    return TheStore().MayWrite();
 }

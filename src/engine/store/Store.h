@@ -36,4 +36,8 @@ void SetString(std::string_view key, std::string_view value);
 /// Returns once everything is on disk, or the failure has been logged.
 void Flush();
 
+/// False once another copy of the game has started on the data folder, deleted or moved under this one: then
+/// nothing more may be written there. Whatever else writes into the folder asks first, as the store does.
+bool MayWriteDataFolder();
+
 }  // namespace Store

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/base/DateText.h"
 #include "engine/base/Log.h"
+#include "engine/store/Store.h"
 
 FileAnalytics::FileAnalytics(const std::filesystem::path& dataFolder, Observer observer)
     : observer(std::move(observer)) {
@@ -45,6 +46,7 @@ bool FileAnalytics::ContinueSession(Device::LocalTime now) {
 }
 
 void FileAnalytics::Append(const std::string& line) {
+    if (!Store::MayWriteDataFolder()) return;
     if (!out) Open();
     if (size + line.size() >= kMaxBytes) {
         out = Descriptor();

@@ -9,6 +9,7 @@
 #include "engine/base/JsonNode.h"
 #include "engine/base/Log.h"
 #include "engine/base/PlainFile.h"
+#include "engine/store/Store.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ void InboxPush::Subscribe(Callback<const std::string&> onToken, Callback<const M
 }
 
 void InboxPush::Poll() {
-    if (!subscriber) return;
+    // Taking a file out of the inbox is a write into the folder, which may be another copy's now.
+    if (!subscriber || !Store::MayWriteDataFolder()) return;
     std::vector<std::string> names = WaitingNames();
     std::ranges::sort(names);
     names.resize(std::min(names.size(), kMostFilesPerPoll));
