@@ -28,7 +28,7 @@ bool FolderLock::Holds() {
     if (lost) {
         Log::Error(
             fmt::format("the data folder {} was taken over by another copy of the game after it was "
-                        "moved or deleted; this copy saves nothing more",
+                        "moved or deleted; this copy writes nothing more into it",
                         folder.string()));
     }
     return !lost;
